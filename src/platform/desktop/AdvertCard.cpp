@@ -16,7 +16,8 @@ void AdvertCard::DrawContent(Painter& painter) const {
   painter.Body(note, Box({0, -185}, {540, 110}), 34);
 
   if (HasEnded()) {
-    DrawButton(painter, "ui/button-green", kDoneButton, rewarded_ ? "Collect" : "Continue", Painter::kDarkGreen);
+    DrawButton(painter, "ui/button-green", kDoneButton, rewarded_ ? "Collect" : "Continue",
+               Painter::kDarkGreen);
   } else {
     DrawCountdown(painter);
   }
@@ -27,7 +28,8 @@ void AdvertCard::DrawCountdown(Painter& painter) const {
   painter.Image("ui/bar-track", Box({30, y}, {420, 40}));
   Rect bar = Box({30, y}, {412, 32});
   constexpr float kRoundEnds = 32;
-  bar.max.x = Lerp(bar.min.x + kRoundEnds, bar.max.x, static_cast<float>(Age()) / static_cast<float>(Length()));
+  bar.max.x =
+      Lerp(bar.min.x + kRoundEnds, bar.max.x, static_cast<float>(Age()) / static_cast<float>(Length()));
   painter.Image("ui/bar-amber", bar);
 
   const int seconds_left = (Length() - Age() + kStepsPerSecond - 1) / kStepsPerSecond;

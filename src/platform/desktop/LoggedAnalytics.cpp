@@ -7,7 +7,8 @@ namespace vq {
 void LoggedAnalytics::LogEvent(const std::string& name, const std::vector<Parameter>& parameters) {
   std::string line = name;
   for (const Parameter& parameter : parameters) {
-    std::visit([&](const auto& value) { line += fmt::format(" {}={}", parameter.name, value); }, parameter.value);
+    std::visit([&](const auto& value) { line += fmt::format(" {}={}", parameter.name, value); },
+               parameter.value);
   }
   Log::Debug("Analytics: {}", line);
 }

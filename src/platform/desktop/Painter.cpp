@@ -24,7 +24,8 @@ void Painter::Icon(std::string_view name, const Rect& rect) {
 }
 
 void Painter::Heading(std::string text, const Rect& rect, float size, Color outline) {
-  const TextStyle style{.size = size, .color = {}, .outline = size / 12, .outline_color = outline, .shrink = true};
+  const TextStyle style{
+      .size = size, .color = {}, .outline = size / 12, .outline_color = outline, .shrink = true};
   Text({std::move(text), style, rect.Size()}, rect);
 }
 
