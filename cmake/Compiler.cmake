@@ -9,6 +9,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # No path of the checkout may reach an object file, or checkouts could not share the compiler cache.
 set(common_flags -std=c++20 -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers
   -Wno-missing-designated-field-initializers -fdebug-compilation-dir=.)
+# std::stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+list(APPEND common_flags -Wno-deprecated-declarations)
 separate_arguments(game_flags UNIX_COMMAND "${VARNOQUEST_OPTIMISATION}")
 if(VARNOQUEST_SANITIZE)
   set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=all)
