@@ -17,7 +17,7 @@ std::vector<Node*> GetArrByName(const Ref<Node>& node, std::string_view name) {
   std::erase_if(found, [&](const Node* candidate) {
     return candidate == node.Get() || candidate->Name().find(name) == std::string::npos;
   });
-  std::ranges::stable_sort(found, {}, [name](const Node* match) {
+  std::ranges::sort(found, {}, [name](const Node* match) {
     const std::string& text = match->Name();
     const char* const end = text.data() + text.size();
     int number = 0;

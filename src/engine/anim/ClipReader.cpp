@@ -72,7 +72,7 @@ void ReadClips(const Element& owner, ClipPlayer& player, const ClipEventSource& 
         ReadTrack(part, player.GetNode(), clip);
       }
     }
-    std::ranges::stable_sort(clip.events, {}, &Clip::Event::time);
+    std::ranges::sort(clip.events, {}, &Clip::Event::time);
 
     if (element.Has("autoplay")) {
       const std::string_view how = element.String("autoplay");

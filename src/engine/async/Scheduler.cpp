@@ -1,5 +1,7 @@
 #include "engine/async/Scheduler.h"
 
+#include <utility>
+
 #include "engine/core/Guard.h"
 
 namespace vq {

@@ -192,7 +192,8 @@ class TemplateBuilder {
   // Looks from the node upwards, and then from the original's parent upwards.
   std::pair<Component*, Binder::Action> FindHandler(const Node& node, const Element& asker,
                                                     std::string_view name) {
-    for (const Node* start : {&node, original_ != nullptr ? original_->parent_ : nullptr}) {
+    const Node* const original_parent = original_ != nullptr ? original_->parent_ : nullptr;
+    for (const Node* start : {&node, original_parent}) {
       for (const Node* above = start; above != nullptr; above = above->parent_) {
         for (const auto& component : above->components_) {
           const auto& handlers = BinderOf(*component).handlers_;
