@@ -64,4 +64,5 @@ for group in "${groups[@]}"; do
 done
 
 montage -font "$font" -pointsize 18 -fill "$ink" "${shelves[@]}" -background "$wall" -tile 3x \
-  -geometry +12+8 miff:- | convert - "${sheet_effect[@]}" -alpha off -depth 8 -strip "$output"
+  -geometry +12+8 miff:- | convert - "${sheet_effect[@]}" -alpha off -depth 8 -strip \
+  -quality 90 "$output"
