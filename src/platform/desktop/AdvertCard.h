@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/AdvertService.h"
+#include "platform/desktop/FramePacer.h"
 #include "platform/desktop/Sheet.h"
 
 namespace vq {

@@ -5,7 +5,9 @@
 
 namespace vq {
 
-// Turns real time into 60 steps a second, whatever the display's rate.
+inline constexpr int kStepsPerSecond = 60;
+
+// Turns real time into steps of one length, whatever the display's rate.
 class FramePacer {
  public:
   using Time = std::chrono::steady_clock::time_point;
@@ -27,7 +29,7 @@ class FramePacer {
   }
 
  private:
-  static constexpr std::chrono::nanoseconds kStep{1'000'000'000 / 60};
+  static constexpr std::chrono::nanoseconds kStep{1'000'000'000 / kStepsPerSecond};
 
   Time next_step_;
 };

@@ -9,8 +9,6 @@ namespace vq {
 // What a phone would open over the game. While one is open it takes the frames and the pointer.
 class Sheet {
  public:
-  static constexpr int kStepsPerSecond = 60;
-
   virtual ~Sheet() = default;
 
   [[nodiscard]] bool IsOpen() const { return open_; }
@@ -20,6 +18,7 @@ class Sheet {
   void PointerMove(Vec2 at);
   void PointerUp(Vec2 at);
   void PointerCancel() { press_.reset(); }
+  void Wheel(Vec2 /*at*/, float /*notches*/) {}
   void Draw(Painter& painter) const;
 
  protected:

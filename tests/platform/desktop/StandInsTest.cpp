@@ -12,7 +12,7 @@ using testing::FieldsAre;
 using enum AdvertEvent::Type;
 
 void Wait(Sheet& sheet, int seconds) {
-  for (int step = 0; step < seconds * Sheet::kStepsPerSecond; ++step) sheet.Step();
+  for (int step = 0; step < seconds * kStepsPerSecond; ++step) sheet.Step();
 }
 
 void Tap(Sheet& sheet, const Rect& button) {
