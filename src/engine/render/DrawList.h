@@ -35,8 +35,8 @@ struct TextBlock {
 
 struct Picture {
   const Sprite* sprite = nullptr;  // none: plain colour
-  bool tiled = false;              // repeat at the sprite's own size; otherwise stretch, by slices if it has them
-  float fill = 1;                  // the share of the width that is drawn, from the left
+  bool tiled = false;  // repeat at the sprite's own size; otherwise stretch, by slices if it has them
+  float fill = 1;      // the share of the width that is drawn, from the left
 
   friend bool operator==(const Picture&, const Picture&) = default;
 };

@@ -23,9 +23,9 @@ class Renderer {
   [[nodiscard]] Vec2 ToCanvas(float pixel_x, float pixel_y) const;
 
  private:
-  class Painter;
+  class Impl;
 
-  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace vq

@@ -1,0 +1,175 @@
+#include "engine/render/TextLayout.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+#include <limits>
+#include <span>
+
+namespace vq {
+namespace {
+
+constexpr float kLinePitch = 1.22f;  // ems
+constexpr float kOpticalMiddle =
+    0.37f;  // ems above the baseline: half a capital, and the middle of a Han sign
+constexpr float kShrinkStep = 0.97f;
+constexpr float kSmallestShare = 0.4f;  // of the style's size
+constexpr float kTolerance = 0.01f;     // design units
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+struct Cell {
+  Fonts::Glyph glyph;
+  bool space = false;
+  bool may_start_line = false;
+};
+
+using Paragraph = std::vector<Cell>;
+using Line = std::span<const Cell>;
+
+enum class LongWords { Keep, Split };
+
+bool IsHangul(char32_t character) { return character >= U'가' && character <= U'힣'; }
+
+Paragraph ShapeParagraph(const Fonts& fonts, std::u32string_view text, CjkFace face) {
+  [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
+  if (text.empty()) return {};
+  const std::vector<utf32_t> characters(text.begin(), text.end());
+  std::vector<char> after(text.size());
+  set_linebreaks_utf32(characters.data(), text.size(), face == CjkFace::Chinese ? "zh" : "en", after.data());
+
+  Paragraph cells;
+  for (const Fonts::Glyph& glyph : fonts.Shape(text, face)) {
+    const size_t i = glyph.character;
+    // Unicode lets Korean break after any syllable, but its readers expect whole words.
+    const bool may_start_line = i > 0 && after[i - 1] <= LINEBREAK_ALLOWBREAK &&
+                                (text[i - 1] == U' ' || !(IsHangul(text[i - 1]) || IsHangul(text[i])));
+    cells.push_back({glyph, text[i] == U' ' || text[i] == U'\u3000', may_start_line});
+  }
+  return cells;
+}
+
+std::vector<Paragraph> ShapeParagraphs(const Fonts& fonts, std::u32string_view text, CjkFace face) {
+  std::vector<Paragraph> paragraphs;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find(U'\n', start), text.size());
+    paragraphs.push_back(ShapeParagraph(fonts, text.substr(start, end - start), face));
+    start = end + 1;
+  }
+  return paragraphs;
+}
+
+float Width(Line line) {
+  float width = 0;
+  for (const Cell& cell : line) width += cell.glyph.advance;
+  return width;
+}
+
+float Widest(const std::vector<Line>& lines) {
+  float widest = 0;
+  for (const Line line : lines) widest = std::max(widest, Width(line));
+  return widest;
+}
+
+size_t CellsInFirstLine(Line rest, float limit, LongWords long_words) {
+  float width = 0;
+  size_t last_break = 0;
+  for (size_t i = 0; i < rest.size(); ++i) {
+    if (rest[i].may_start_line) last_break = i;
+    width += rest[i].glyph.advance;
+    if (width <= limit || rest[i].space || i == 0) continue;
+    if (last_break > 0) return last_break;
+    if (long_words == LongWords::Split) return i;
+  }
+  return rest.size();
+}
+
+// `limit` is in ems.
+std::vector<Line> Wrap(Line rest, float limit, LongWords long_words) {
+  std::vector<Line> lines;
+  do {
+    Line line = rest.first(CellsInFirstLine(rest, limit, long_words));
+    rest = rest.subspan(line.size());
+    while (!line.empty() && line.back().space) line = line.first(line.size() - 1);
+    lines.push_back(line);
+  } while (!rest.empty());
+  return lines;
+}
+
+// The narrowest setting with no more lines, so that no word is left alone on the last one.
+std::vector<Line> Balance(Line paragraph, std::vector<Line> lines) {
+  constexpr float kNarrower = 0.05f;  // ems
+  while (lines.size() > 1) {
+    const float limit = Widest(lines) - kNarrower;
+    std::vector<Line> narrower = Wrap(paragraph, limit, LongWords::Keep);
+    if (narrower.size() > lines.size() || Widest(narrower) > limit) break;
+    lines = std::move(narrower);
+  }
+  return lines;
+}
+
+struct Setting {
+  std::vector<Line> lines;
+  float font_size = 0;
+  float outline = 0;
+  Vec2 size;
+  bool fits = false;
+};
+
+Setting Set(const std::vector<Paragraph>& paragraphs, const TextBlock& block, float share,
+            LongWords long_words) {
+  const TextStyle& style = block.style;
+  const Vec2 room{block.box.x > 0 ? block.box.x : kUnlimited, block.box.y > 0 ? block.box.y : kUnlimited};
+  Setting setting{.font_size = style.size * share, .outline = style.outline * share};
+  const float limit = style.wrap ? (room.x - 2 * setting.outline) / setting.font_size : kUnlimited;
+  for (const Paragraph& paragraph : paragraphs) {
+    std::vector<Line> lines = Wrap(paragraph, limit, long_words);
+    if (style.align == TextStyle::Align::Centre) lines = Balance(paragraph, std::move(lines));
+    setting.lines.insert(setting.lines.end(), lines.begin(), lines.end());
+  }
+  setting.size = {Widest(setting.lines) * setting.font_size + 2 * setting.outline,
+                  (1 + kLinePitch * static_cast<float>(setting.lines.size() - 1)) * setting.font_size};
+  setting.fits = setting.size.x <= room.x + kTolerance && setting.size.y <= room.y + kTolerance;
+  return setting;
+}
+
+// A word is split only when shrinking cannot save it.
+Setting Fit(const std::vector<Paragraph>& paragraphs, const TextBlock& block) {
+  float share = 1;
+  for (; block.style.shrink && share > kSmallestShare; share *= kShrinkStep) {
+    Setting setting = Set(paragraphs, block, share, LongWords::Keep);
+    if (setting.fits) return setting;
+  }
+  return Set(paragraphs, block, share, LongWords::Split);
+}
+
+float LineStart(TextStyle::Align align, float width, float outline) {
+  if (align == TextStyle::Align::Left) return outline;
+  return align == TextStyle::Align::Right ? -width - outline : -width / 2;
+}
+
+}  // namespace
+
+TextLayout LayOutText(const Fonts& fonts, const TextBlock& block, CjkFace face) {
+  if (block.text.empty() || block.style.size <= 0) return {};
+  const std::vector<Paragraph> paragraphs = ShapeParagraphs(fonts, DecodeUtf8(block.text), face);
+  const Setting setting = Fit(paragraphs, block);
+  const float em = setting.font_size;
+  TextLayout layout{.font_size = em,
+                    .outline = setting.outline,
+                    .lines = static_cast<int>(setting.lines.size()),
+                    .size = setting.size,
+                    .overflows = !setting.fits};
+
+  Vec2 pen{0, (kLinePitch * static_cast<float>(layout.lines - 1) / 2 - kOpticalMiddle) * em};
+  for (const Line line : setting.lines) {
+    pen.x = LineStart(block.style.align, Width(line) * em, setting.outline);
+    for (const Cell& cell : line) {
+      if (!cell.space) layout.glyphs.push_back({cell.glyph, pen + cell.glyph.offset * em});
+      pen.x += cell.glyph.advance * em;
+    }
+    pen.y -= kLinePitch * em;
+  }
+  return layout;
+}
+
+}  // namespace vq
