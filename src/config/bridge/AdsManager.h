@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "engine/async/Actor.h"
 #include "engine/core/Service.h"
 #include "platform/AdvertService.h"
 
@@ -12,20 +12,20 @@ struct Platform;
 
 // Starts the advert, attribution and analytics services, keeps an advert of each kind loaded, and passes
 // on how adverts end and what they earn. Screens never call it.
-class AdsManager : public Service<AdsManager> {
+class AdsManager : public Service<AdsManager>, public Actor {
  public:
   explicit AdsManager(const Platform& platform);
 
-  // Once a frame: handles the advert service's events and retries failed loads.
-  void Update(float seconds);
+  // Once a frame: handles the advert service's events.
+  void Update();
 
  private:
   // An interstitial or a rewarded video.
   struct Unit {
     AdvertKind kind;
     const std::string& id;
-    int retryAttempt = 0;             // failed loads in a row
-    std::optional<float> retry_in{};  // seconds
+    int retryAttempt = 0;  // failed loads in a row
+    JobHandle retry{};
   };
 
   void OnInitialised();

@@ -7,6 +7,7 @@
 #include "config/bridge/AnalyticsRecord.h"
 #include "config/records/Rewards.h"
 #include "config/tables/ConfigDot.h"
+#include "engine/async/Actor.h"
 #include "engine/core/Service.h"
 
 namespace vq {
@@ -14,11 +15,11 @@ namespace vq {
 struct Platform;
 
 // The bridge to the Java side, the store, the adverts and analytics. No call throws: a failure is logged.
-class NativeCall : public Service<NativeCall> {
+class NativeCall : public Service<NativeCall>, public Actor {
  public:
   using Action = std::function<void()>;
 
-  explicit NativeCall(const Platform& platform) : platform_(platform) {}
+  explicit NativeCall(const Platform& platform) : Actor("NativeCall"), platform_(platform) {}
 
   // --- The Java side (NativeCall.cpp) ---
 

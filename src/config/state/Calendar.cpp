@@ -1,7 +1,9 @@
 #include "config/state/Calendar.h"
 
 #include <chrono>
+#include <iterator>
 
+#include "config/tables/LangChars.h"
 #include "config/tables/RewardTables.h"
 #include "platform/Clock.h"
 
@@ -49,3 +51,12 @@ ChallengeMonthParam NewChallengeMonth(int year, int month) {
 }
 
 }  // namespace vq::Calendar
+
+const char* vq::Common::GetLangCharsKeyMonth(int month) {
+  using namespace LangChars;
+  static constexpr const char* kKeys[] = {
+      dailyChallenge_January,   dailyChallenge_February, dailyChallenge_March,    dailyChallenge_April,
+      dailyChallenge_May,       dailyChallenge_June,     dailyChallenge_July,     dailyChallenge_August,
+      dailyChallenge_September, dailyChallenge_October,  dailyChallenge_November, dailyChallenge_December};
+  return month >= 0 && month < std::ssize(kKeys) ? kKeys[month] : "";
+}

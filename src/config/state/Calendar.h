@@ -1,6 +1,6 @@
 #pragma once
 
-// Dates and the tests on them. A stamp is in Unix ms; a day number counts days since 1970-01-01.
+// Dates. A stamp is in Unix ms; a day number counts days since 1970-01-01.
 
 #include <cstdint>
 
@@ -34,5 +34,10 @@ std::int64_t LocalMsSinceYear1(const Clock& clock, std::int64_t stamp);
 ChallengeMonthParam NewChallengeMonth(int year, int month);
 
 }  // namespace Calendar
+
+namespace Common {
+// The text key of a month's name, counted from 0; empty for any other number.
+const char* GetLangCharsKeyMonth(int month);
+}  // namespace Common
 
 }  // namespace vq

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,11 +16,10 @@
 #include "config/state/Economy.h"
 #include "config/state/TextTable.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Node.h"
 
 namespace vq {
 
-class Actor;
-class Node;
 struct Platform;
 
 // The first and last level of an area.
@@ -32,6 +32,12 @@ struct LevelArea {
 struct RewardInfo {
   std::string sprite;  // an address
   std::string text;    // "x3", "x15m"
+};
+
+// Nodes kept for reuse, oldest first.
+struct ObjectPoolInfo {
+  std::deque<Ref<Node>> pool{};
+  int max = 100;
 };
 
 // The game's state: the saved record, the rules that change it, the level tables and the interface texts.
@@ -48,7 +54,7 @@ class DataManager : public Service<DataManager> {
   // Loads the record and the level files, starts the day, pays what is still owed and saves. It cannot fail:
   // whatever is unreadable is logged and replaced. `nodeAni` is the advert-wait node, which must block all
   // input while it is shown; it is put last among its siblings and hidden.
-  void InitData(Node* nodeAni = nullptr);
+  void InitData(const Ref<Node>& nodeAni = {});
   bool IsLoaded() const { return loaded_; }
 
   // Stores the whole record in one transaction. Before the load it does nothing.
@@ -63,6 +69,12 @@ class DataManager : public Service<DataManager> {
   // Whether `code` is one of countryKeyArr.
   static bool IsAlternativeCountry(std::string_view code);
 
+  // The pool's oldest node, or else a copy of `node` beside it. Its parent and active state are the caller's
+  // to set.
+  static Node& PoolGet(const Ref<Node>& node, ObjectPoolInfo& objPool);
+  // Keeps the node as it is, or destroys it when the pool already holds more than its max.
+  static void PoolPut(const Ref<Node>& node, ObjectPoolInfo& objPool);
+
   // --- Levels (DataManager.cpp) ---
 
   // Null when the level file has no such entry. Entries live as long as the DataManager.
@@ -73,15 +85,17 @@ class DataManager : public Service<DataManager> {
   int CurrentLevel() const;
   const char* GameType() const;
 
-  // --- Texts (DataManager.cpp) ---
+  // --- Texts (DataManagerTexts.cpp) ---
 
   // The text of a LangChars or "ui_" key in the current language; empty when there is none.
   std::string GetString(std::string_view key);
   // The same through a callback, which runs at once and gets none for a missing text.
   void SetString(std::string_view key, const std::function<void(std::optional<std::string>)>& callback);
   std::string GetCurrentJsonPath() const;
-  // The address of a picture's version for the current language: "shop" gives ".../language/img/shop-en".
-  std::string GetLocalImg(std::string_view name) const;
+  // Shows the shop's title in the current language on the node's Image, at the picture's own size.
+  void SetLocalImg(const Ref<Node>& img) const;
+  // The one way to change langCur. Every Text that shows a key follows by itself. Saves.
+  void SetLanguage(LangFile language);
 
   // --- Lives, props and rewards (DataManagerEconomy.cpp) ---
 
@@ -257,20 +271,24 @@ class DataManager : public Service<DataManager> {
   void InitChallenge();
   void InitLevelData();
   void InitLanguage();
+  void ApplyLanguage();
   void InitGoodStore();
   void InitTimeInfinite();
   void PayAllOwed();
   void BookMainWin(const WinParam& win);
+  // What runs when an advert has been watched: funcBefore, the wait, funcSuccess, then `stamp` and a save.
+  Action AfterAdvert(Actor& owner, Seconds wait, Action funcSuccess, Action funcBefore, Action stamp);
+  void CountAdvertWait(int change);
 
   const Platform& platform_;
   bool loaded_ = false;
-  // Texts that could not be read, by the key that is to keep them. They go with the next save that succeeds.
-  std::map<std::string, std::string> unreadable_;
-  bool sync_due_ = false;  // a purchase has not yet reached the disk
   int last_owed_id_ = 0;
   LevelTable main_levels_;
   LevelTable challenge_levels_;
   TextTable texts_;
+  Ref<Node> nodeVideo_;
+  int advert_waits_ = 0;  // running now
+  Actor timers_{"DataManager"};
 };
 
 }  // namespace vq

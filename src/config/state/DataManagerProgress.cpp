@@ -1,0 +1,155 @@
+#include <algorithm>
+
+#include "config/state/DataManager.h"
+#include "config/tables/RewardTables.h"
+#include "engine/Engine.h"
+
+namespace vq {
+namespace {
+
+constexpr int kStreakFromLevel = 8;  // the first win that counts towards a streak
+constexpr int kLateGoodsBoxTotal = 10;
+constexpr std::size_t kLateGoodsBoxSize = 3;
+
+template <class Range>
+bool Contains(const Range& ids, int id) {
+  return std::ranges::find(ids, id) != ids.end();
+}
+
+const BoxRewardType& RowOf(const BoxProgress& box, const RewardTable& table) {
+  const auto [start, length] = box.loop;
+  return table.at(box.level < start ? std::max(box.level, 1) : start + (box.level - start) % length);
+}
+
+// Adds the good to its collection. Gives the collection's index when that has just completed it.
+std::optional<int> Collect(Data& data, int goodId) {
+  for (int i = 0; i < kCollectionCount; ++i) {
+    const std::vector<int>& all = ConfigAchieve::configs()[i].goods;
+    std::vector<int>& held = data.dataAchieve[i].goods;
+    if (!Contains(all, goodId) || Contains(held, goodId)) continue;
+    held.push_back(goodId);
+    if (held.size() >= all.size()) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void DataManager::RefreshDataAfterWin(const WinParam& paramsDict) {
+  if (stateCur == StateGame::game) {
+    BookMainWin(paramsDict);
+  } else if (stateCur == StateGame::challenge) {
+    const About& about = data.challengeData.about;
+    ChallengeMonthParam& month = GetChallengeData(about.year, about.month);
+    ++data.challengeData.level;
+    ++month.count;
+    month.objDay.at(about.dayMonth).state = ChallengeState::already;
+  } else {
+    return;
+  }
+  data.enterGame = false;
+  data.springParam = {};
+}
+
+void DataManager::BookMainWin(const WinParam& win) {
+  const int won = data.boxData.level++;
+  if (won == 21) data.boxAreas.newArea = 2;
+  if (won >= 41) data.boxAreas.newArea = std::min((won - 41) / 40 + 3, kAreaCount);
+
+  const auto gain = [](int& add, std::optional<int> gained) {
+    AddClamped(add, std::max(gained.value_or(0), 0));
+  };
+  gain(data.boxGood.add, win.disBoxGood);
+  gain(data.boxLevel.add, win.disBoxLevel);
+  gain(data.boxXingxing.add, win.disBoxXingxing);
+
+  if (won >= kStreakFromLevel && !enterChallengeBool && data.wins.Streak() < Wins::kMaxStreak)
+    ++data.wins.count;
+}
+
+void DataManager::HoldRaceWin(const WinParam& win) {
+  data.springParam = win;
+  data.springParamIsChallenge = enterChallengeBool;
+  data.enterGame = false;
+  data.SpringData.add = 1;
+  SetData();
+}
+
+void DataManager::ApplyPendingWin() {
+  if (data.springParam.IsEmpty()) return;
+  BookMainWin(data.springParam);
+  data.springParam = {};
+  SetData();
+}
+
+const BoxRewardType& DataManager::GetRewardBoxLevel() const {
+  return RowOf(data.boxLevel, IsAlternativeCountry(countryKey) ? BoxLevelConfigData::configs()
+                                                               : BoxLevelConfig_old::configs());
+}
+
+const BoxRewardType& DataManager::GetRewardBoxXinging() const {
+  return RowOf(data.boxXingxing, IsAlternativeCountry(countryKey) ? BoxXingxingConfigData::configs()
+                                                                  : BoxXingxingConfigData_old::configs());
+}
+
+const BoxRewardType& DataManager::GetRewardEveryDayLogin() const {
+  return ConfigEveryDay::DailyRewards().at(data.loginDaysNum + 1);
+}
+
+UnlockData DataManager::GetRewardBoxGood() const {
+  if (data.boxGood.level <= data.boxGood.max) return ConfigUnlock::Data().at(std::max(data.boxGood.level, 1));
+  std::vector<int> goods = GetArrGoodLock();
+  if (goods.size() > kLateGoodsBoxSize) {
+    Engine::Instance().Rng().Shuffle(goods);
+    goods.resize(kLateGoodsBoxSize);
+  }
+  return {kLateGoodsBoxTotal, std::move(goods)};
+}
+
+void DataManager::RefreshDataAfterUnlockGood(const UnlockData& reward) {
+  auto& groups = data.boxData.goodUnlock.goodUnlock;
+  BoxData::Point& point = data.boxData.point;
+  for (const int goodId : reward.goods) {
+    if (const auto group = groups.find(goodId / 1000); group != groups.end()) group->second.push_back(goodId);
+    if (const auto completed = Collect(data, goodId)) {
+      point.theme = point.commodity = point.achieves[*completed] = true;
+    }
+  }
+}
+
+// The red dots are stored, and the player may have cleared them, so they are not raised again here.
+void DataManager::InitGoodStore() {
+  for (const int goodId : GetArrGoodsUnlock()) Collect(data, goodId);
+  for (const auto& [box, row] : ConfigUnlock::Data()) {
+    if (box >= data.boxGood.level) break;
+    for (const int goodId : row.goods) Collect(data, goodId);
+  }
+}
+
+std::vector<int> DataManager::GetArrGoodsUnlock() const {
+  std::vector<int> ids;
+  for (const auto& [key, group] : data.boxData.goodUnlock.goodUnlock) {
+    ids.insert(ids.end(), group.begin(), group.end());
+  }
+  return ids;
+}
+
+std::vector<int> DataManager::GetArrGoodLock() const {
+  const std::vector<int> unlocked = GetArrGoodsUnlock();
+  std::vector<int> ids = GetArrAllGoods();
+  std::erase_if(ids, [&](int id) { return Contains(unlocked, id); });
+  return ids;
+}
+
+std::vector<int> DataManager::GetArrAllGoods() {
+  std::vector<int> ids;
+  for (const GoodConfig& good : ConfigGood::goodsConf()) ids.push_back(good.id);
+  return ids;
+}
+
+LevelArea DataManager::GetLevelAreas(int index) {
+  if (index < 2) return {20 * index + 1, 20 * index + 20};
+  return {40 * index - 39, 40 * index};
+}
+
+}  // namespace vq
