@@ -1,26 +1,26 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
-
-#include "engine/render/Owned.h"
 
 namespace vq {
 
 std::optional<Bitmap> Bitmap::Load(const std::filesystem::path& png) {
-  Owned<SDL_Surface, SDL_FreeSurface> surface(IMG_Load(png.c_str()));
-  if (surface && surface->format->palette != nullptr) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_BGRA32, 0));
-  }
-  if (!surface) return std::nullopt;
-  Bitmap bitmap(surface->w, surface->h);
-  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                        SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(),
-                        bitmap.width * int{sizeof(Pixel)}) != 0) {
-    return std::nullopt;
-  }
+  png_image image{.version = PNG_IMAGE_VERSION};
+  if (png_image_begin_read_from_file(&image, png.c_str()) == 0) return std::nullopt;
+  image.format = PNG_FORMAT_BGRA;
+  Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr) == 0) return std::nullopt;
   return bitmap;
+}
+
+bool Bitmap::Save(const std::filesystem::path& png) const {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_BGRA};
+  return png_image_write_to_file(&image, png.c_str(), 0, pixels.data(), 0, nullptr) != 0;
 }
 
 bool Bitmap::IsOpaque() const {

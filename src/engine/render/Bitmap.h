@@ -23,6 +23,7 @@ struct Bitmap {
   Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
   static std::optional<Bitmap> Load(const std::filesystem::path& png);
+  [[nodiscard]] bool Save(const std::filesystem::path& png) const;
 
   [[nodiscard]] Pixel* Row(int y) { return pixels.data() + static_cast<ptrdiff_t>(y) * width; }
   [[nodiscard]] const Pixel* Row(int y) const { return pixels.data() + static_cast<ptrdiff_t>(y) * width; }

@@ -1,6 +1,6 @@
 #include "engine/render/OffscreenCanvas.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <stdexcept>
 
@@ -36,10 +36,6 @@ Bitmap OffscreenCanvas::Pixels() const {
   SDL_RenderReadPixels(target_->sdl.get(), nullptr, SDL_PIXELFORMAT_BGRA32, bitmap.pixels.data(),
                        bitmap.width * int{sizeof(Bitmap::Pixel)});
   return bitmap;
-}
-
-bool OffscreenCanvas::Save(const std::filesystem::path& png) const {
-  return IMG_SavePNG(target_->surface.get(), png.c_str()) == 0;
 }
 
 }  // namespace vq

@@ -19,7 +19,6 @@ class OffscreenCanvas {
 
   [[nodiscard]] const Renderer& GetRenderer() const;
   [[nodiscard]] Bitmap Pixels() const;
-  [[nodiscard]] bool Save(const std::filesystem::path& png) const;
 
  private:
   struct Target;

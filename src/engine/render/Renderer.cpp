@@ -162,14 +162,15 @@ class Renderer::Impl {
     if (Reaches(item, rect)) Copy(item, texture, rect, 1);
   }
 
-  void Clip(const DrawItem& item) {
+  // False when not a pixel is left to draw on.
+  [[nodiscard]] bool Clip(const DrawItem& item) {
     const SDL_Rect clip = viewport_.ToPixels(item.clip.Intersection(kCanvasRect));
-    SDL_RenderSetClipRect(sdl_, &clip);
+    return !SDL_RectEmpty(&clip) && SDL_RenderSetClipRect(sdl_, &clip) == 0;
   }
 
   void Fill(const DrawItem& item, const Rect& rect) {
     const SDL_Color color = ToSdl(item.tint);
-    Clip(item);
+    if (!Clip(item)) return;
     SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (IsUpright(item.to_world)) {
       const SDL_Rect area = viewport_.ToPixels(item.to_world.Bounds(rect).Intersection(kCanvasRect));
@@ -217,7 +218,7 @@ class Renderer::Impl {
     SDL_SetTextureBlendMode(sdl, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(sdl, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdl, tint.a);
-    Clip(item);
+    if (!Clip(item)) return;
     if (turned || scale.x < 0) {
       const SDL_RendererFlip flip = scale.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
       SDL_RenderCopyExF(sdl_, sdl, &source, &target, turned ? -degrees : 0, nullptr, flip);

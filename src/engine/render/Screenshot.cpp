@@ -8,7 +8,7 @@ bool SaveScreenshot(const DrawList& list, const std::filesystem::path& asset_fol
                     const std::filesystem::path& png) {
   OffscreenCanvas canvas(static_cast<int>(kCanvasSize.x), static_cast<int>(kCanvasSize.y), asset_folder);
   canvas.Draw(list);
-  return canvas.Save(png);
+  return canvas.Pixels().Save(png);
 }
 
 }  // namespace vq

@@ -17,18 +17,28 @@ constexpr float kSmallestShare = 0.4f;  // of the style's size
 constexpr float kTolerance = 0.01f;     // design units
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
+// Where a line may start, from the least welcome place to the most.
+enum class Break { InWord, Word, Phrase };
+
 struct Cell {
   Fonts::Glyph glyph;
   bool space = false;
-  bool may_start_line = false;
+  Break before = Break::InWord;
 };
 
 using Paragraph = std::vector<Cell>;
 using Line = std::span<const Cell>;
 
-enum class LongWords { Keep, Split };
-
 bool IsHangul(char32_t character) { return character >= U'가' && character <= U'힣'; }
+
+// `allowed` is what Unicode's line breaking says of the place between the two characters.
+Break BreakBetween(char32_t previous, char32_t next, bool allowed) {
+  constexpr std::u32string_view kPhraseEnds = U" 。、，！？：；";
+  if (!allowed) return Break::InWord;
+  if (kPhraseEnds.find(previous) != std::u32string_view::npos) return Break::Phrase;
+  // Unicode lets Korean break after any syllable, but its readers expect whole words.
+  return IsHangul(previous) || IsHangul(next) ? Break::InWord : Break::Word;
+}
 
 Paragraph ShapeParagraph(const Fonts& fonts, std::u32string_view text, CjkFace face) {
   [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
@@ -40,10 +50,9 @@ Paragraph ShapeParagraph(const Fonts& fonts, std::u32string_view text, CjkFace f
   Paragraph cells;
   for (const Fonts::Glyph& glyph : fonts.Shape(text, face)) {
     const size_t i = glyph.character;
-    // Unicode lets Korean break after any syllable, but its readers expect whole words.
-    const bool may_start_line = i > 0 && after[i - 1] <= LINEBREAK_ALLOWBREAK &&
-                                (text[i - 1] == U' ' || !(IsHangul(text[i - 1]) || IsHangul(text[i])));
-    cells.push_back({glyph, text[i] == U' ' || text[i] == U'\u3000', may_start_line});
+    const Break before =
+        i == 0 ? Break::InWord : BreakBetween(text[i - 1], text[i], after[i - 1] <= LINEBREAK_ALLOWBREAK);
+    cells.push_back({glyph, text[i] == U' ' || text[i] == U'\u3000', before});
   }
   return cells;
 }
@@ -70,24 +79,24 @@ float Widest(const std::vector<Line>& lines) {
   return widest;
 }
 
-size_t CellsInFirstLine(Line rest, float limit, LongWords long_words) {
+size_t CellsInFirstLine(Line rest, float limit, Break least) {
   float width = 0;
   size_t last_break = 0;
   for (size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i].may_start_line) last_break = i;
+    if (rest[i].before >= std::max(least, Break::Word)) last_break = i;
     width += rest[i].glyph.advance;
     if (width <= limit || rest[i].space || i == 0) continue;
     if (last_break > 0) return last_break;
-    if (long_words == LongWords::Split) return i;
+    if (least == Break::InWord) return i;
   }
   return rest.size();
 }
 
 // `limit` is in ems.
-std::vector<Line> Wrap(Line rest, float limit, LongWords long_words) {
+std::vector<Line> Wrap(Line rest, float limit, Break least) {
   std::vector<Line> lines;
   do {
-    Line line = rest.first(CellsInFirstLine(rest, limit, long_words));
+    Line line = rest.first(CellsInFirstLine(rest, limit, least));
     rest = rest.subspan(line.size());
     while (!line.empty() && line.back().space) line = line.first(line.size() - 1);
     lines.push_back(line);
@@ -96,11 +105,18 @@ std::vector<Line> Wrap(Line rest, float limit, LongWords long_words) {
 }
 
 // The narrowest setting with no more lines, so that no word is left alone on the last one.
-std::vector<Line> Balance(Line paragraph, std::vector<Line> lines) {
+std::vector<Line> Balance(Line paragraph, std::vector<Line> lines, float room) {
   constexpr float kNarrower = 0.05f;  // ems
+  // Japanese and Chinese may break nearly anywhere, but read best broken at their punctuation.
+  Break least = Break::Word;
+  if (std::vector<Line> phrases = Wrap(paragraph, room, Break::Phrase);
+      phrases.size() == lines.size() && Widest(phrases) <= room) {
+    lines = std::move(phrases);
+    least = Break::Phrase;
+  }
   while (lines.size() > 1) {
     const float limit = Widest(lines) - kNarrower;
-    std::vector<Line> narrower = Wrap(paragraph, limit, LongWords::Keep);
+    std::vector<Line> narrower = Wrap(paragraph, limit, least);
     if (narrower.size() > lines.size() || Widest(narrower) > limit) break;
     lines = std::move(narrower);
   }
@@ -115,15 +131,14 @@ struct Setting {
   bool fits = false;
 };
 
-Setting Set(const std::vector<Paragraph>& paragraphs, const TextBlock& block, float share,
-            LongWords long_words) {
+Setting Set(const std::vector<Paragraph>& paragraphs, const TextBlock& block, float share, Break least) {
   const TextStyle& style = block.style;
   const Vec2 room{block.box.x > 0 ? block.box.x : kUnlimited, block.box.y > 0 ? block.box.y : kUnlimited};
   Setting setting{.font_size = style.size * share, .outline = style.outline * share};
   const float limit = style.wrap ? (room.x - 2 * setting.outline) / setting.font_size : kUnlimited;
   for (const Paragraph& paragraph : paragraphs) {
-    std::vector<Line> lines = Wrap(paragraph, limit, long_words);
-    if (style.align == TextStyle::Align::Centre) lines = Balance(paragraph, std::move(lines));
+    std::vector<Line> lines = Wrap(paragraph, limit, least);
+    if (style.align == TextStyle::Align::Centre) lines = Balance(paragraph, std::move(lines), limit);
     setting.lines.insert(setting.lines.end(), lines.begin(), lines.end());
   }
   setting.size = {Widest(setting.lines) * setting.font_size + 2 * setting.outline,
@@ -136,10 +151,10 @@ Setting Set(const std::vector<Paragraph>& paragraphs, const TextBlock& block, fl
 Setting Fit(const std::vector<Paragraph>& paragraphs, const TextBlock& block) {
   float share = 1;
   for (; block.style.shrink && share > kSmallestShare; share *= kShrinkStep) {
-    Setting setting = Set(paragraphs, block, share, LongWords::Keep);
+    Setting setting = Set(paragraphs, block, share, Break::Word);
     if (setting.fits) return setting;
   }
-  return Set(paragraphs, block, share, LongWords::Split);
+  return Set(paragraphs, block, share, Break::InWord);
 }
 
 float LineStart(TextStyle::Align align, float width, float outline) {

@@ -83,16 +83,16 @@ const Texture& TextureCache::ForText(const TextBlock& block, CjkFace face, float
 void TextureCache::Trim(size_t canvas_pixels) {
   constexpr size_t kSmallestCanvas = size_t{450} * 960;
   const size_t canvas_bytes = std::max(canvas_pixels, kSmallestCanvas) * sizeof(Bitmap::Pixel);
+  sources_.Trim(kSourceBudget);
   pictures_.Trim(kPictureBudget * canvas_bytes);
   texts_.Trim(kTextBudget * canvas_bytes);
 }
 
 const Bitmap& TextureCache::Source(const std::string& file) {
-  sources_.Trim(kSourceBudget);
+  sources_.Trim(kSourceBudget);  // a frame may need many, but only one at a time
   return sources_.Get(file, [&] {
     if (std::optional<Bitmap> bitmap = Bitmap::Load(file)) return std::move(*bitmap);
-    if (broken_files_.insert(file).second)
-      Log::Warning("cannot load the picture {}: {}", file, SDL_GetError());
+    if (broken_files_.insert(file).second) Log::Warning("cannot load the picture {}", file);
     return Placeholder();
   });
 }
