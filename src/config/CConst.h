@@ -23,7 +23,8 @@ inline constexpr const char* pathThemeLock = "/theme/lock/";
 inline constexpr const char* pathThemeUnLock = "/theme/unlock/";
 inline constexpr const char* pathGameGood = "/game/good/";
 
-// The board and the tutorial overlays.
+// The board and the tutorial overlays. The overlays' paths continue pathPrefabs.
+inline constexpr const char* pathPrefabs = "prefabs/";
 inline constexpr const char* pathGameBox = "Assets/prefabs/games/GameBox/res/prefab/GameBox";
 inline constexpr const char* pathLevel = "Assets/prefabs/games/GameBox/res/level/";
 inline constexpr const char* pathGuideGame = "components/UserGuide/res/prefab/GuideGame";

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "config/records/Enums.h"
+#include "engine/scene/Binder.h"
+#include "kit/manager/EventManager.h"
+
+namespace vq {
+
+class Text;
+
+// The root of all that is seen: starts the game, keeps one layer for each game state, and serves the events
+// that belong to no screen.
+class MainScene : public Component {
+ public:
+  static constexpr const char* kAddress = "scenes/MainScene";
+
+ private:
+  // The first screen is entered when the last of these is set.
+  struct LoadingStatus {
+    bool loading = false;  // the bar is full
+    bool data = false;
+    bool ui = false;
+  };
+
+  // Start-up (MainScene.cpp).
+  void Bind(Binder& bind) override;
+  void Awake() override;
+  void Start() override;
+  Task<> Initialise();
+  Task<> LoadData();
+  Task<> WarmUp();
+  void EventBack_loadingComplete();
+  void EnterMenuLayer();
+
+  // Layers and listeners (MainSceneLayers.cpp).
+  void ListenerRegist();
+  void SetGameState(StateGame state);
+  void LeaveLayer(StateGame state);
+  // A template that is missing or faulty is logged, and leaves the slot empty.
+  void ShowLayer(Ref<Node>& slot, const char* address, int layer);
+  Task<> EnterBoard(StateGame state);
+  Ref<Node>& BoardSlot(StateGame state);
+  Task<> AddOverlay(std::string address, int layer);
+  Task<> ShowGuide(const char* path);
+  Task<> ShowChallengeGuide(EventArgs step);
+  void EventBack_notice(const EventArgs& args);
+  void GetCountrySucc(const EventArgs& args);
+
+  Ref<Node> nodeVideo_;  // blocks input while an advert's reward is on its way
+  Ref<Node> noVideoTip_;
+  Ref<Text> noticeLabel_;
+  Ref<Node> nodePopup_;
+
+  Ref<Node> nodeLoading_;
+  Ref<Node> nodeMenu_;  // hidden and kept while a level is played
+  Ref<Node> nodeGame_;
+  Ref<Node> nodeChallenge_;
+  LoadingStatus objComplete_;
+};
+
+}  // namespace vq
