@@ -18,7 +18,8 @@ constexpr int kRaceSteps = 7;
 
 void OpenRacePage() {
   DataManager& state = DataManager::Instance();
-  if (!std::exchange(state.openSpringMain, true)) EventManager::Instance().Emit(CConst::event_enter_springMain);
+  if (!std::exchange(state.openSpringMain, true))
+    EventManager::Instance().Emit(CConst::event_enter_springMain);
 }
 
 // The race page plays the pending step, and saves it.

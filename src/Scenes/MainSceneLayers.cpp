@@ -35,9 +35,14 @@ constexpr std::pair<const char*, const char*> kGuideEvents[] = {
 void MainScene::ListenerRegist() {
   EventManager& bus = EventManager::Instance();
   for (const auto& [event, state] : kStateEvents) bus.On(event, [this, state] { SetGameState(state); }, this);
-  for (const auto& [event, path] : kGuideEvents) bus.On(event, [this, path] { Spawn(ShowGuide(path)); }, this);
-  bus.On(CConst::event_guide_challenge, [this](const EventArgs& step) { Spawn(ShowChallengeGuide(step)); }, this);
-  bus.On(CConst::event_enter_springMain, [this] { Spawn(AddOverlay(CConst::popup_path_mainSpring, CConst::zIndex_spring)); }, this);
+  for (const auto& [event, path] : kGuideEvents)
+    bus.On(event, [this, path] { Spawn(ShowGuide(path)); }, this);
+  bus.On(
+      CConst::event_guide_challenge, [this](const EventArgs& step) { Spawn(ShowChallengeGuide(step)); },
+      this);
+  bus.On(
+      CConst::event_enter_springMain,
+      [this] { Spawn(AddOverlay(CConst::popup_path_mainSpring, CConst::zIndex_spring)); }, this);
   bus.On(CConst::event_loading_complete, &MainScene::EventBack_loadingComplete, this);
   bus.On(CConst::event_notice, &MainScene::EventBack_notice, this);
   bus.On(CConst::event_getCountry_succ, &MainScene::GetCountrySucc, this);
@@ -77,7 +82,8 @@ void MainScene::ShowLayer(Ref<Node>& slot, const char* address, int layer) {
 
 Task<> MainScene::EnterBoard(StateGame state) {
   co_await ResourcesManager::LoadTemplate(CConst::pathGameBox);
-  if (DataManager::Instance().stateCur == state) ShowLayer(BoardSlot(state), CConst::pathGameBox, kScreenLayer);
+  if (DataManager::Instance().stateCur == state)
+    ShowLayer(BoardSlot(state), CConst::pathGameBox, kScreenLayer);
 }
 
 Ref<Node>& MainScene::BoardSlot(StateGame state) {

@@ -22,7 +22,10 @@ constexpr Vec2 kWindUp{50, -50};
 class CoinSwarm {
  public:
   CoinSwarm(Node& icon, Text& label, Vec2 pWorld)
-      : icon_(icon.Get<ClipPlayer>()), label_(label), start_(icon.Parent()->ToLocal(pWorld)), target_(icon.Position()) {
+      : icon_(icon.Get<ClipPlayer>()),
+        label_(label),
+        start_(icon.Parent()->ToLocal(pWorld)),
+        target_(icon.Position()) {
     const std::string shown = label.GetText();
     std::from_chars(shown.data(), shown.data() + shown.size(), first_shown_);
     for (Ref<Node>& coin : coins_) {
@@ -108,7 +111,9 @@ JobHandle PlayAniGetCoin(Node& icon, Text& label, Vec2 pWorld, CoinFlight flight
 }
 
 JobHandle PlayAniXingxing(Actor& owner, Node& star, Vec2 pStart, Vec2 pGoal) {
-  const auto along = [&](float share, float height) { return Vec2{Lerp(pStart.x, pGoal.x, share), pGoal.y + height}; };
+  const auto along = [&](float share, float height) {
+    return Vec2{Lerp(pStart.x, pGoal.x, share), pGoal.y + height};
+  };
   Timeline hop = owner.Tween(star);
   const auto step = [&hop](Vec2 to, Vec2 scale, Seconds time, Ease ease) {
     hop.Move(to, time).Ease(ease).And().Scale(scale, time).Ease(Ease::OutQuad);

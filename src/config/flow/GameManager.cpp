@@ -122,14 +122,15 @@ void GameManager::BackMenuFromGame(FromState fromState) {
 }
 
 void GameManager::EnterGameFromChallenge(bool isVideo, std::function<void()> funcSuc) {
-  const auto enter = [funcSuc = std::move(funcSuc),
-                      depart = Departure(ChallengeLevel(), CConst::event_enter_challenge,
-                                         CConst::event_game_start)] {
-    if (funcSuc) funcSuc();
-    depart();
-  };
+  const auto enter =
+      [funcSuc = std::move(funcSuc),
+       depart = Departure(ChallengeLevel(), CConst::event_enter_challenge, CConst::event_game_start)] {
+        if (funcSuc) funcSuc();
+        depart();
+      };
   if (!isVideo) return enter();
-  DataManager::Instance().PlayVideo(*this, kPointStart, enter, [] { ShowNotice(LangChars::notice_adLoading); });
+  DataManager::Instance().PlayVideo(*this, kPointStart, enter,
+                                    [] { ShowNotice(LangChars::notice_adLoading); });
 }
 
 void GameManager::ShowCurtainHome() {

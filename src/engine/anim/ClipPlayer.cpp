@@ -18,7 +18,8 @@ constexpr auto kProperties = std::to_array<NodeProperty>({
     {"opacity", [](Node& n) { return n.Opacity(); }, [](Node& n, float v) { n.SetOpacity(v); }},
     {"active", [](Node& n) { return n.IsActive() ? 1.0f : 0.0f; },
      [](Node& n, float v) { n.SetActive(v >= 0.5f); }},
-    {"fill", [](Node& n) { return n.Get<Image>().Fill(); }, [](Node& n, float v) { n.Get<Image>().SetFill(v); }},
+    {"fill", [](Node& n) { return n.Get<Image>().Fill(); },
+     [](Node& n, float v) { n.Get<Image>().SetFill(v); }},
 });
 
 float Sample(const std::vector<Clip::Key>& keys, Seconds time) {
@@ -89,9 +90,9 @@ JobHandle ClipPlayer::Play(std::string_view name, int times, std::function<void(
     return playing_ = Tween().Call(std::move(on_complete));
   }
   Pose(*clip, 0s);
-  return playing_ = Scheduler::Instance().Add(
-             std::make_shared<ClipJob>(*this, *clip, times, std::move(on_complete)),
-             Scheduler::Phase::Animation);
+  return playing_ =
+             Scheduler::Instance().Add(std::make_shared<ClipJob>(*this, *clip, times, std::move(on_complete)),
+                                       Scheduler::Phase::Animation);
 }
 
 void ClipPlayer::ResetPose() {

@@ -51,7 +51,8 @@ class TimelineJob : public Job {
       if (step.done || !HasElapsed(elapsed, step.start)) continue;
       if (!step.apply) step.apply = step.begin();
       step.done = HasElapsed(elapsed, step.start + step.time);
-      step.apply(step.done ? 1 : ApplyEase(step.ease, static_cast<float>((elapsed - step.start) / step.time)));
+      step.apply(step.done ? 1
+                           : ApplyEase(step.ease, static_cast<float>((elapsed - step.start) / step.time)));
       if (!IsActive()) return;
     }
     if (!HasElapsed(elapsed, length_)) return;

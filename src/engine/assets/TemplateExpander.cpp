@@ -133,8 +133,9 @@ class Expander {
     for (int depth = 0; const auto wanted = element.attributes.extract("style"); ++depth) {
       const Element* sheet = source_("ui/styles");
       if (sheet == nullptr || depth > kMaxDepth) element.Fail("the styles cannot be read");
-      const auto style = std::ranges::find_if(
-          sheet->children, [&](const Element& candidate) { return candidate.String("name") == wanted.mapped(); });
+      const auto style = std::ranges::find_if(sheet->children, [&](const Element& candidate) {
+        return candidate.String("name") == wanted.mapped();
+      });
       if (style == sheet->children.end()) element.Fail(fmt::format("no style \"{}\"", wanted.mapped()));
       for (const auto& attribute : style->attributes) {
         if (attribute.first != "name") element.attributes.insert(attribute);

@@ -27,11 +27,13 @@ Color ReadColor(const Element& element, std::string_view name) {
       std::from_chars(text.data() + 1, end, value, 16).ptr != end) {
     element.Fail(fmt::format("\"{}\" is not a colour", text));
   }
-  return text.size() == 7 ? Color::Hex(value) : Color::Hex(value >> 8, static_cast<float>(value & 0xff) / 255);
+  return text.size() == 7 ? Color::Hex(value)
+                          : Color::Hex(value >> 8, static_cast<float>(value & 0xff) / 255);
 }
 
 // The place of the attribute's value among the choices; the first is the default.
-int ReadChoice(const Element& element, std::string_view name, std::initializer_list<std::string_view> choices) {
+int ReadChoice(const Element& element, std::string_view name,
+               std::initializer_list<std::string_view> choices) {
   const auto* found = std::ranges::find(choices, element.String(name, *choices.begin()));
   if (found == choices.end()) element.Fail(fmt::format("{} cannot be \"{}\"", name, element.String(name)));
   return static_cast<int>(found - choices.begin());
@@ -41,7 +43,8 @@ std::unique_ptr<Image> ReadImage(const Element& element) {
   auto image = std::make_unique<Image>();
   if (element.Has("src")) {
     image->SetSprite(Catalogue::Instance().FindSprite(element.String("src")));
-    if (image->GetSprite() == nullptr) element.Fail(fmt::format("no picture at \"{}\"", element.String("src")));
+    if (image->GetSprite() == nullptr)
+      element.Fail(fmt::format("no picture at \"{}\"", element.String("src")));
   }
   image->SetPlain(!element.Has("src") && element.Has("color"));
   image->SetTint(ReadColor(element, "color"));

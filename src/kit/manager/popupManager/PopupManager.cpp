@@ -20,7 +20,8 @@ bool IsClosingForGood(const Ref<PopupBase>& popup) {
 JobHandle PopupManager::Show(std::string path, std::any options, PopupParams parameters) {
   const bool busy = FindCurrent() || pause_.IsActive();
   if (busy && parameters.isSoon) Suspend();
-  const auto request = std::make_shared<PopupRequest>(PopupRequest{std::move(path), std::move(options), parameters});
+  const auto request =
+      std::make_shared<PopupRequest>(PopupRequest{std::move(path), std::move(options), parameters});
   requests_.push_back(request);
   if (busy && !parameters.isSoon) return {};
   return Present(request);
@@ -49,7 +50,8 @@ PopupBase* PopupManager::Current() const {
 }
 
 bool PopupManager::RunsUnseen(std::string_view object_name) const {
-  if (!give_up_marker_ || (object_name != "SettingGame(Clone)" && object_name != "GameFail(Clone)")) return false;
+  if (!give_up_marker_ || (object_name != "SettingGame(Clone)" && object_name != "GameFail(Clone)"))
+    return false;
   const std::string marker = give_up_marker_();
   return marker == "exit" || marker == "fail" || marker == "noTime" || marker == "reStart";
 }
@@ -140,7 +142,8 @@ void PopupManager::Next() {
   };
   RequestPtr next;
   for (const RequestPtr& request : requests_) {
-    if (IsClosingForGood(request->popup) || (request->popup && request->popup->GetNode().IsDestroying())) continue;
+    if (IsClosingForGood(request->popup) || (request->popup && request->popup->GetNode().IsDestroying()))
+      continue;
     if (!next || rank(*request) >= rank(*next)) next = request;
   }
   if (next) Present(next);
