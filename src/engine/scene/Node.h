@@ -53,6 +53,7 @@ class Node : public Object {
   void MoveToFront();
   // Siblings of a higher layer are always above those of a lower one, whenever they came. The default is 0.
   void SetLayer(int layer);
+  [[nodiscard]] int Layer() const { return layer_; }
 
   // Takes effect at the end of the frame.
   void Destroy();
