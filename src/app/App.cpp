@@ -21,7 +21,7 @@ App::App(Platform platform, std::string_view scene)
 void App::Step() {
   Guarded(Scene::Instance().Root(), [this] {
     platform_.http.Poll();
-    ads_.Update(static_cast<float>(kFrameTime.count()));
+    ads_.Update();
     native_.Update();
   });
   engine_.Step();
