@@ -3,8 +3,8 @@
 #include <SDL_mixer.h>
 
 #include <map>
-#include <memory>
 
+#include "engine/render/Owned.h"
 #include "platform/AudioDevice.h"
 
 namespace vq {
@@ -25,17 +25,12 @@ class MixerAudio final : public AudioDevice {
  private:
   enum class Device { Untried, Open, Missing };
 
-  struct Release {
-    void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    void operator()(Mix_Chunk* effect) const { Mix_FreeChunk(effect); }
-  };
-
   bool OpenDevice();
 
   Device device_ = Device::Untried;
   bool paused_ = false;
-  std::unique_ptr<Mix_Music, Release> music_;
-  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, Release>> effects_;  // null: did not load
+  Owned<Mix_Music, Mix_FreeMusic> music_;
+  std::map<std::filesystem::path, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;  // null: did not load
 };
 
 }  // namespace vq

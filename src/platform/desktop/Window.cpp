@@ -1,6 +1,5 @@
 #include "platform/desktop/Window.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <stdexcept>
@@ -62,10 +61,6 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() { SDL_Quit(); }
-
-void Window::Release::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-
-void Window::Release::operator()(SDL_Renderer* sdl) const { SDL_DestroyRenderer(sdl); }
 
 Window::Window(std::filesystem::path asset_folder) : asset_folder_(std::move(asset_folder)) {
   const int height = FittingHeight();

@@ -1,17 +1,16 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Owned.h"
 #include "engine/render/Renderer.h"
 #include "platform/desktop/PointerEvent.h"
-
-struct SDL_Window;
-union SDL_Event;
 
 namespace vq {
 
@@ -38,11 +37,6 @@ class Window {
     Video& operator=(const Video&) = delete;
   };
 
-  struct Release {
-    void operator()(SDL_Window* window) const;
-    void operator()(SDL_Renderer* sdl) const;
-  };
-
   void CreateRenderer();
   void SetIcon();
   std::optional<PointerEvent> Handle(const SDL_Event& event);
@@ -50,8 +44,8 @@ class Window {
 
   std::filesystem::path asset_folder_;
   Video video_;
-  std::unique_ptr<SDL_Window, Release> window_;
-  std::unique_ptr<SDL_Renderer, Release> sdl_;
+  Owned<SDL_Window, SDL_DestroyWindow> window_;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
   std::optional<Renderer> renderer_;
   std::optional<DrawList> shown_;  // none: the window needs drawing whatever the frame
   bool pointer_down_ = false;
