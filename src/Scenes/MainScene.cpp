@@ -3,6 +3,7 @@
 #include "Loading/Loading.h"
 #include "config/CConst.h"
 #include "config/bridge/NativeCall.h"
+#include "config/flow/GameManager.h"
 #include "config/state/DataManager.h"
 #include "engine/ui/Text.h"
 #include "kit/manager/AudioManager.h"
@@ -16,12 +17,6 @@ constexpr Seconds kPauseBeforeLoad = 100ms;
 constexpr int kFirstRaceLevel = 22;
 constexpr int kRaceSteps = 7;
 
-void OpenRacePage() {
-  DataManager& state = DataManager::Instance();
-  if (!std::exchange(state.openSpringMain, true))
-    EventManager::Instance().Emit(CConst::event_enter_springMain);
-}
-
 // The race page plays the pending step, and saves it.
 void EndRace(DataManager& state) {
   SpringData& race = state.data.SpringData;
@@ -33,7 +28,7 @@ void EndRace(DataManager& state) {
   if (race.exit) {
     NativeCall::Instance().LogEvent(ConfigDot::dot_tianti3_chaoshi, {{"Value", state.data.boxData.level}});
   }
-  OpenRacePage();
+  GameManager::OpenRacePage();
 }
 
 // Settles a race that the last run left unfinished.
@@ -48,7 +43,7 @@ void ReenterRace(DataManager& state) {
   if (unlocked && race.joinBool && (abandoned || day_over)) {
     EndRace(state);
   } else if (race.joinBool && race.myLevel + race.add >= kRaceSteps) {
-    OpenRacePage();
+    GameManager::OpenRacePage();
   } else if (!unlocked) {
     data.actTime = 0;
     data.actName = "chessrun";

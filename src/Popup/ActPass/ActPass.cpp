@@ -27,15 +27,14 @@ void ActPass::ShowBefore(const std::any& options) {
 }
 
 void ActPass::ShowAfter() {
-  visit_.After(kSwitchTime, [this] {
-    if (IsOpen()) AnnounceStart();
-  });
-  visit_.After(kCloseTime, [this] {
-    if (IsOpen()) Hide();
-  });
+  visit_.After(kSwitchTime, [this] { AnnounceStart(); });
+  visit_.After(kCloseTime, [this] { Hide(); });
 }
 
-void ActPass::HideBefore() { spine_->Play("leave"); }
+void ActPass::HideBefore() {
+  visit_.CancelAll();
+  spine_->Play("leave");
+}
 
 void ActPass::HideAfter(bool suspended) {
   if (suspended) return;

@@ -4,6 +4,7 @@
 #include "config/bridge/NativeCall.h"
 #include "config/state/DataManager.h"
 #include "config/tables/LangChars.h"
+#include "kit/manager/EventManager.h"
 #include "kit/manager/popupManager/PopupBase.h"
 #include "kit/manager/popupManager/PopupManager.h"
 
@@ -136,6 +137,11 @@ void GameManager::EnterGameFromChallenge(bool isVideo, std::function<void()> fun
 void GameManager::ShowCurtainHome() {
   MarkLevelLeft();
   ShowCurtain(LevelInPlay(), CConst::event_enter_menu, CConst::event_menu_start);
+}
+
+void GameManager::OpenRacePage() {
+  if (std::exchange(DataManager::Instance().openSpringMain, true)) return;
+  EventManager::Instance().Emit(CConst::event_enter_springMain);
 }
 
 void GameManager::AfterAdvert(const char* point, const std::function<void()>& proceed) {

@@ -39,6 +39,8 @@ class GameManager : public Service<GameManager>, public Actor {
 
   // The curtain to the home screen alone: no advert, and no dialog is closed.
   static void ShowCurtainHome();
+  // Unless DataManager::openSpringMain says that it is open already.
+  static void OpenRacePage();
 
  private:
   void AfterAdvert(const char* point, const std::function<void()>& proceed);
