@@ -4,6 +4,7 @@
 
 #include "config/bridge/AdsManager.h"
 #include "config/bridge/NativeCall.h"
+#include "config/flow/GameManager.h"
 #include "config/state/DataManager.h"
 #include "engine/Engine.h"
 #include "kit/manager/AudioManager.h"
@@ -43,6 +44,7 @@ class App {
   DataManager data_;
   NativeCall native_;
   AdsManager ads_;
+  GameManager routes_;
 };
 
 }  // namespace vq

@@ -1,7 +1,15 @@
 #include "app/Components.h"
 
+#include "Loading/Loading.h"
+#include "Popup/ActPass/ActPass.h"
 #include "Popup/Evaluate/Evaluate.h"
+#include "Popup/GameFail/GameFail.h"
+#include "Popup/GameWin/GameWin.h"
+#include "Scenes/MainScene.h"
+#include "Scenes/aniCtrl.h"
 #include "kit/ButtonScaleEffect.h"
+#include "widgets/InertComponents.h"
+#include "widgets/LossPages.h"
 
 namespace vq {
 namespace {
@@ -10,8 +18,16 @@ namespace {
 
 // clang-format off
 constexpr ComponentType kComponents[] = {
+    COMPONENT(ActPass),
     COMPONENT(ButtonScaleEffect),
     COMPONENT(Evaluate),
+    COMPONENT(GameFail),
+    COMPONENT(GameWin),
+    COMPONENT(Loading),
+    COMPONENT(LossPages),
+    COMPONENT(MainScene),
+    COMPONENT(aniCtrl),
+    COMPONENT(img),
 };
 // clang-format on
 
