@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <ranges>
-
 #include "config/CConst.h"
 #include "config/bridge/NativeCall.h"
 #include "config/flow/GameManager.h"
@@ -65,7 +63,7 @@ void PayCoins(int coins) {
 
 void GameWin::Bind(Binder& bind) {
   PopupBase::Bind(bind);
-  bind.Field("starIcon", starIcons_);
+  bind.Field("star", arrNodeXingxing_);
   bind.Field("itemLabelTime", itemLabelTime_);
   bind.Field("nodeCoin", nodeCoin_);
   bind.Field("coinLabel", coinLabel_);
@@ -91,7 +89,7 @@ void GameWin::Bind(Binder& bind) {
 void GameWin::ShowBefore(const std::any& options) {
   GetNode().SetScale(1);
   nodeReward_->SetActive(false);
-  for (const Ref<Node>& star : starIcons_) star->SetOpacity(0);
+  ShowStars(0);
   if (IsResumed()) return ResetBoxProcess();
 
   const DataManager& state = DataManager::Instance();
@@ -162,10 +160,18 @@ void GameWin::PlayAniBoxGood() {
 
 void GameWin::PlayAniStars() {
   Timeline stars = visit_.Tween();
-  for (const Ref<Node>& star : starIcons_ | std::views::take(std::max(param_.disBoxXingxing.value_or(0), 0))) {
-    star->SetScale(0);
-    stars.On(star).Scale(1, kStarTime).Ease(Ease::OutBack).And().Fade(1, kStarTime);
-    stars.Call([star] { star->Parent()->Get<ClipPlayer>().Play("burst"); });
+  for (int i = 0; i < std::ssize(arrNodeXingxing_) && i < param_.disBoxXingxing; ++i) {
+    const Ref<Node> star = arrNodeXingxing_[i];
+    stars.On(star->At("icon")).Scale(1, kStarTime).Ease(Ease::OutBack).And().Fade(1, kStarTime);
+    stars.Call([star] { star->Get<ClipPlayer>().Play("burst"); });
+  }
+}
+
+void GameWin::ShowStars(int count) {
+  for (int i = 0; i < std::ssize(arrNodeXingxing_); ++i) {
+    Node& icon = arrNodeXingxing_[i]->At("icon");
+    icon.SetScale(i < count ? 1 : 0);
+    icon.SetOpacity(i < count ? 1 : 0);
   }
 }
 
@@ -178,10 +184,7 @@ void GameWin::Update() {
 void GameWin::HideBefore() {
   visit_.CancelAll();
   isMove_ = false;
-  for (int i = 0; i < std::ssize(starIcons_); ++i) {
-    starIcons_[i]->SetScale(1);
-    starIcons_[i]->SetOpacity(i < param_.disBoxXingxing ? 1 : 0);
-  }
+  ShowStars(param_.disBoxXingxing.value_or(0));
 }
 
 void GameWin::HideAfter(bool /*suspended*/) { EventManager::Instance().Emit(CConst::event_refresh_top); }

@@ -34,6 +34,7 @@ class GameWin : public PopupBase {
   void ShowMultiplier();
   void PlayAniBoxGood();
   void PlayAniStars();
+  void ShowStars(int count);
 
   void PayVideoBonus(int multiplier);
   void TakeWayOut(bool next, Payout payout);
@@ -41,7 +42,7 @@ class GameWin : public PopupBase {
   Task<> PlayAniGetCoin();
   void Leave();
 
-  std::vector<Ref<Node>> starIcons_;
+  std::vector<Ref<Node>> arrNodeXingxing_;
   Ref<Text> itemLabelTime_;
   Ref<Node> nodeCoin_;
   Ref<Text> coinLabel_;
