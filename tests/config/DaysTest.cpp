@@ -1,0 +1,110 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "support/GameTest.h"
+
+namespace vq {
+namespace {
+
+constexpr int64_t kHour = 3'600'000;
+constexpr int kJune11 = 20250;  // of 2025
+
+struct Zone {
+  const char* name;
+  const char* rule;
+  int hours_ahead;  // in June
+};
+
+class DaysTest : public GameTest, public testing::WithParamInterface<Zone> {
+ protected:
+  DaysTest() {
+    if (const char* zone = getenv("TZ")) own_zone_ = zone;
+    setenv("TZ", GetParam().rule, 1);
+    tzset();
+  }
+  ~DaysTest() override {
+    own_zone_ ? setenv("TZ", own_zone_->c_str(), 1) : unsetenv("TZ");
+    tzset();
+  }
+
+  static DataManager& State() { return DataManager::Instance(); }
+  // The stamp at which the local clock is this far into 11 June.
+  static int64_t Local(int64_t ms) { return kJune11 * kMsPerDay + ms - GetParam().hours_ahead * kHour; }
+  void SetClock(int64_t ms) { world.clock.unix_milliseconds = Local(ms); }
+
+ private:
+  std::optional<std::string> own_zone_;
+};
+
+TEST_P(DaysTest, AnEventDayRunsFromLocalMidnightToLocalMidnight) {
+  LaunchBare();
+  for (const int64_t now : {int64_t{0}, 8 * kHour, 24 * kHour - 1}) {
+    SetClock(now);
+    EXPECT_TRUE(State().IsSameDay(Local(0)) && State().IsSameDay(Local(24 * kHour - 1)));
+    EXPECT_FALSE(State().IsSameDay(Local(-1)) || State().IsSameDay(Local(24 * kHour)));
+    EXPECT_FALSE(State().IsPastMidnight(Local(0)) || State().IsPastMidnight(Local(48 * kHour)));
+    EXPECT_TRUE(State().IsPastMidnight(Local(-1)) && State().IsPastMidnight(0));
+  }
+}
+
+TEST_P(DaysTest, TheTowersWindowIsSevenToElevenLocalTime) {
+  LaunchBare();
+  const std::pair<int64_t, bool> cases[] = {
+      {7 * kHour - 1, false}, {7 * kHour, true}, {23 * kHour, true}, {23 * kHour + 1, false}};
+  for (const auto& [now, open] : cases) {
+    SetClock(now);
+    EXPECT_EQ(State().IsTimestampInTimeRange(State().NowMs()), open) << now;
+    EXPECT_FALSE(State().IsTimestampInTimeRange(Local(now - 24 * kHour)));
+  }
+}
+
+TEST_P(DaysTest, TheOtherTestsReadStampsInUtc) {
+  SetClock(12 * kHour);
+  LaunchBare();
+  const int64_t utc_midnight = kJune11 * kMsPerDay;
+  EXPECT_TRUE(DataManager::AreNotInSameDay(utc_midnight - 1, utc_midnight));
+  EXPECT_FALSE(DataManager::AreNotInSameDay(utc_midnight, utc_midnight + kMsPerDay - 1));
+  for (const int days : {-3, -2, -1, 0, 1}) {
+    EXPECT_EQ(State().IsNextDay(utc_midnight + days * kMsPerDay), days != -2 && days != 0);
+    EXPECT_EQ(State().IsNextDay_act(utc_midnight + days * kMsPerDay), days == 1);
+  }
+  EXPECT_FALSE(State().HasPassedTwoHours(State().NowMs() - 5'400'000));
+  EXPECT_TRUE(State().HasPassedTwoHours(State().NowMs() - 5'400'001));
+}
+
+TEST_P(DaysTest, TheFirstStartOfALocalDayRefillsTheAllowances) {
+  SetClock(0);
+  EditSave([](Data& data) { data.boxData.timesCoin.count = data.boxData.timesLive.count = 1; });
+  SetClock(24 * kHour - 1);
+  LaunchBare();
+  EXPECT_EQ(Record().boxData.timesCoin.count, 1);
+  EXPECT_EQ(Record().installtime, 63'885'196'800'000) << "11 June 2025, 00:00, counted from the year 1";
+
+  SetClock(24 * kHour);
+  LaunchBare();
+  EXPECT_EQ(Record().boxData.timesCoin.count, 20);
+  EXPECT_EQ(Record().boxData.timesLive.count, 20);
+  const About& about = Record().challengeData.about;
+  EXPECT_EQ(std::tie(about.year, about.month, about.dayMonth, about.dayTotal),
+            std::make_tuple(2025, 6, 12, kJune11 + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DaysTest,
+                         testing::Values(Zone{"Tokyo", "JST-9", 9},
+                                         Zone{"London", "GMT0BST,M3.5.0/1,M10.5.0", 1},
+                                         Zone{"LosAngeles", "PST8PDT,M3.2.0,M11.1.0", -7}),
+                         [](const auto& zone) { return zone.param.name; });
+
+TEST(ChallengeMonth, HasItsDaysAndWeekRows) {
+  const int cases[][4] = {
+      {2024, 3, 31, 6}, {2015, 2, 28, 4}, {2020, 8, 31, 6}, {2024, 2, 29, 5}, {2025, 12, 31, 5}};
+  for (const auto& [year, month, days, rows] : cases) {
+    const ChallengeMonthParam record = Calendar::NewChallengeMonth(year, month);
+    EXPECT_EQ(std::ssize(record.objDay), days);
+    EXPECT_EQ(DataManager::GetWeekMax(record), rows);
+    EXPECT_EQ(DataManager::GetDayTotalCur(record, record.objDay.at(1).dayTotal - 1), -1);
+  }
+}
+
+}  // namespace
+}  // namespace vq
