@@ -162,7 +162,7 @@ TEST_F(BridgeTest, NoadsHidesTheBannerAndCarriesCoinsOnlyFromAnOffer) {
   EXPECT_EQ(Record().numCoin, 300);
 }
 
-TEST(Purchase, IsTheOneSaveThatIsSynced) {
+TEST(SyncedSave, IsMadeForAPurchaseAndNothingElse) {
   struct Store : SettingsStore {
     std::optional<std::string> Get(std::string_view) override { return std::nullopt; }
     bool Write(const std::vector<Entry>& entries, Durability durability) override {

@@ -10,7 +10,7 @@ using testing::EndsWith;
 
 constexpr int64_t kNow = 1'000'000;
 
-TEST(Lives, TimeAddsWholeLivesAndRestartsThePeriod) {
+TEST(LivesRule, TimeAddsWholeLivesAndRestartsThePeriod) {
   using enum LivesStatus::Mode;
   const struct {
     const char* name;
@@ -40,7 +40,7 @@ TEST(Lives, TimeAddsWholeLivesAndRestartsThePeriod) {
   }
 }
 
-TEST(Boosters, TheirStateFollowsLevelCountAndUnlimitedTime) {
+TEST(BoosterStateRule, TheirStateFollowsLevelCountAndUnlimitedTime) {
   using enum BeforePropState;
   const struct {
     int level, count;

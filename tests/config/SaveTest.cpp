@@ -24,7 +24,7 @@ std::string Repeated(const std::string& element, int times) {
   return list;
 }
 
-TEST(SaveFormat, ANewPlayersTextHasTheFormThatOlderVersionsRead) {
+TEST(SaveFormat, ANewPlayersTextKeepsItsFixedForm) {
   const std::string expected =
       R"({"daoliuNum":0,"enterGame":false,"actTime":0,"actName":"chessrun","openGiftPackNum":0,)"
       R"("backMenuNum":0,"firstGiftPack":true,"buyNum":0,"packageGiftArr":[],"buyNumAddTime":0,)"

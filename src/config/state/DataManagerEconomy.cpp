@@ -160,7 +160,7 @@ BuyCfg DataManager::GetProduct(BuyKey key) const {
 }
 
 bool DataManager::IsOwned(BuyKey key) const {
-  // A save from before shopLimit was stored still tells of "noads" and the gift packs.
+  // "gameData" alone tells of "noads" and the gift packs, should "gameData_extra" be missing.
   if (key == BuyKey::noads && data.advert.isRemove) return true;
   const BuyCfg& product = ConfigBuyItemData::configs().at(key);
   const auto lists = [&](const std::vector<std::string>& names) {

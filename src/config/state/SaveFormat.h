@@ -13,7 +13,7 @@
 
 namespace vq::SaveFormat {
 
-// "gameData". Its form is fixed: older versions of the game read it too.
+// "gameData". Its keys, their order and their value forms are fixed.
 std::string WriteGameData(const Data& data);
 bool ReadGameData(std::string_view text, Data& data);
 
