@@ -2,55 +2,38 @@
 
 // The boxes and goods of a dealt board.
 
-#include <map>
-#include <string>
+#include "engine/core/Math.h"
 
 namespace vq {
 
-struct GoldParam {
-  bool isGold = false;
-  int count = 0;
-  int total = 4;
+enum class LockType {
+  None = 0,
+  Planks = 1,  // over a stocked shelf; clears break them
+  Box = 2,     // over an empty shelf; only the hammer breaks it
 };
 
-// A good's reference to the box that it was dealt onto.
-struct BoxParams {
-  std::string name{};  // the box's name; empty for the clock booster's good
-  int key = 0;         // the box's index
-  int x = 0;           // the good's offset in the box
-  int y = 0;
+// A three-slot shelf, or a frame box with its stack.
+struct BoxParam {
+  int index = 0;    // its place in the level's map
+  Vec2 position{};  // the middle of its bottom edge, in board units
+  Vec2 size{};
+  bool isFrame = false;
+  LockType locked = LockType::None;
+};
+
+// Where a good stands. A frame box uses the middle column only.
+struct Slot {
+  int box = 0;
+  int column = 0;  // from the left
+  int layer = 0;   // 0 is the front row, or the top of a stack
+
+  friend bool operator==(const Slot&, const Slot&) = default;
 };
 
 struct GoodParam {
-  int index = 0;          // serial number in the deal; 10000 for the clock booster's good
-  std::string name{};     // "good_" + index
-  std::string nameRes{};  // GoodConfig::name
-  float x = 0;            // offset in its box: -66, 0 or 66 on a shelf
-  float y = 0;
-  float w = 0;
-  float h = 0;
-  int keyGood = 0;  // GoodConfig::id
-  bool isMove = false;
-  bool isEnough = false;
-  bool isDark = false;  // covered by another good
-  int zIdx = 0;         // draw order given by the deal
-  GoldParam gold{};
-  BoxParams box{};
-};
-
-// A three-slot shelf or a frame box.
-struct BoxParam {
-  int index = 0;       // position in LevelParam::map
-  std::string name{};  // "box_" + index
-  float x = 0;         // centre
-  float y = 0;
-  float w = 0;
-  float h = 0;
-  std::map<int, GoodParam> goods{};  // by GoodParam::index
-  bool isMove = false;
-  bool isFrame = false;
-  int boxType = 0;
-  int locked = 0;  // 0 open, 1 locked with goods, 2 locked and empty
+  int index = 0;    // serial number in the deal
+  int keyGood = 0;  // its kind: a GoodConfig::id
+  Slot slot{};
 };
 
 }  // namespace vq
