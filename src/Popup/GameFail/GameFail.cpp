@@ -138,9 +138,10 @@ void GameFail::ExitBtn() {
 
 void GameFail::LogLevelOver() const {
   const DataManager& state = DataManager::Instance();
-  NativeCall::Instance().LogEvent(ConfigDot::dot_levelOver, {{"Value", state.CurrentLevel()},
-                                                             {"eventType", state.GameType()},
-                                                             {"eventPoint", IsTimeOut() ? "passtime" : "nospace"}});
+  NativeCall::Instance().LogEvent(ConfigDot::dot_levelOver,
+                                  {{"Value", state.CurrentLevel()},
+                                   {"eventType", state.GameType()},
+                                   {"eventPoint", IsTimeOut() ? "passtime" : "nospace"}});
 }
 
 }  // namespace vq

@@ -32,13 +32,16 @@ constexpr Seconds kRewardFadeOut = 0.25s;
 // The heights of the rows that move up when there is no multiplier bar.
 struct Rows {
   float coin;
+  float coin_scale;
   float box;
   float buttons;
 };
-constexpr Rows kRowsWithLine{118, -275, -390};
-constexpr Rows kRowsWithoutLine{60, -200, -370};
+constexpr Rows kRowsWithLine{118, 1, -275, -390};
+constexpr Rows kRowsWithoutLine{45, 1.4f, -215, -370};
 
-bool IsFull(const BoxProgress& box, const BoxRewardType& row) { return int64_t{box.count} + box.add >= row.total; }
+bool IsFull(const BoxProgress& box, const BoxRewardType& row) {
+  return int64_t{box.count} + box.add >= row.total;
+}
 
 // False when something waits for the player on the home screen.
 bool LeadsToNextLevel(const DataManager& state) {
@@ -107,6 +110,7 @@ void GameWin::ResetContent() {
   const Rows& rows = isShowLine ? kRowsWithLine : kRowsWithoutLine;
   content_->SetY(level < kRaisedFromLevel ? kLowY : kRaisedY);
   nodeCoin_->SetY(rows.coin);
+  nodeCoin_->SetScale(rows.coin_scale);
   nodeBox_->SetY(rows.box);
   nodeButtons_->SetY(rows.buttons);
   nodeLine_->SetActive(isShowLine);
@@ -141,7 +145,8 @@ void GameWin::ShowAfter() {
   PlayAniStars();
   if (phase_ == Phase::Collecting) return Leave();
   isMove_ = phase_ == Phase::Choosing;
-  if (IsWithinTenSeconds(DataManager::Instance().data.SpringData.beginTime)) TakeWayOut(false, Payout::Hurried);
+  if (IsWithinTenSeconds(DataManager::Instance().data.SpringData.beginTime))
+    TakeWayOut(false, Payout::Hurried);
 }
 
 void GameWin::PlayAniBoxGood() {
@@ -228,9 +233,10 @@ void GameWin::TakeWayOut(bool next, Payout payout) {
     ++state.data.backMenuNum;
     state.SetData();
   }
-  NativeCall::Instance().LogEvent(ConfigDot::dot_coinGet, {{"Value", state.data.boxData.level - 1},
-                                                           {"eventType", payout == Payout::Video ? "ad" : "free"},
-                                                           {"eventNum", coins_paid_}});
+  NativeCall::Instance().LogEvent(ConfigDot::dot_coinGet,
+                                  {{"Value", state.data.boxData.level - 1},
+                                   {"eventType", payout == Payout::Video ? "ad" : "free"},
+                                   {"eventNum", coins_paid_}});
   if (GetState() == State::Shown) visit_.Spawn(Collect(payout));
 }
 
