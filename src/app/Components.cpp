@@ -2,9 +2,16 @@
 
 #include "Loading/Loading.h"
 #include "Popup/ActPass/ActPass.h"
+#include "Popup/Before/Before.h"
 #include "Popup/Evaluate/Evaluate.h"
 #include "Popup/GameFail/GameFail.h"
 #include "Popup/GameWin/GameWin.h"
+#include "Popup/GetCoins/GetCoins.h"
+#include "Popup/GetLives/GetLives.h"
+#include "Popup/GetProps/GetProps.h"
+#include "Popup/Setting/SettingGame.h"
+#include "Popup/Setting/SettingHome.h"
+#include "Popup/Setting/SettingSwitch.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/aniCtrl.h"
 #include "kit/ButtonScaleEffect.h"
@@ -20,7 +27,14 @@ namespace {
 constexpr ComponentType kComponents[] = {
     COMPONENT(ActPass),
     COMPONENT(ButtonScaleEffect),
+    COMPONENT(Before),
     COMPONENT(Evaluate),
+    COMPONENT(GetCoins),
+    COMPONENT(GetLives),
+    COMPONENT(GetProps),
+    COMPONENT(SettingGame),
+    COMPONENT(SettingHome),
+    COMPONENT(SettingSwitch),
     COMPONENT(GameFail),
     COMPONENT(GameWin),
     COMPONENT(Loading),

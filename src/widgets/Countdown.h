@@ -1,0 +1,17 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace vq {
+
+// "04:09"; the minutes go past 59. A time that has run out reads "00:00".
+inline std::string FormatMinutes(int64_t seconds) {
+  seconds = std::max<int64_t>(seconds, 0);
+  return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+}
+
+}  // namespace vq
