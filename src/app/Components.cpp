@@ -3,6 +3,7 @@
 #include "Loading/Loading.h"
 #include "Popup/ActPass/ActPass.h"
 #include "Popup/Before/Before.h"
+#include "Popup/Challenge/Challenge.h"
 #include "Popup/Evaluate/Evaluate.h"
 #include "Popup/GameFail/GameFail.h"
 #include "Popup/GameWin/GameWin.h"
@@ -28,6 +29,7 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(ActPass),
     COMPONENT(ButtonScaleEffect),
     COMPONENT(Before),
+    COMPONENT(Challenge),
     COMPONENT(Evaluate),
     COMPONENT(GetCoins),
     COMPONENT(GetLives),
