@@ -63,11 +63,12 @@ std::optional<std::string> Catalogue::ReadText(std::string_view address, std::st
 }
 
 const Element* Catalogue::FindDocument(std::string_view address) {
-  const std::string name(Canonical(address));
+  std::string name(Canonical(address));
+  if (!name.ends_with(".xml")) name += ".xml";
   if (const auto found = documents_.find(name); found != documents_.end()) return &found->second;
   const auto xml = ReadText(name, ".xml");
   if (!xml) return nullptr;
-  return &documents_.emplace(name, ParseXml(*xml, name + ".xml")).first->second;
+  return &documents_.emplace(name, ParseXml(*xml, name)).first->second;
 }
 
 const Element* Catalogue::FindTemplate(std::string_view address) {
