@@ -63,6 +63,7 @@ Task<> locked::OpenAfter(JobHandle animation) {
   breaking_ = true;
   ShowHammerMark(false);
   co_await animation;
+  if (GetNode().IsDestroying()) co_return;  // a new deal has cleared the board
   GetNode().Destroy();
   EventManager::Instance().Emit(CConst::event_refresh_box, RelateBox());
 }
