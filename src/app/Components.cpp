@@ -15,7 +15,9 @@
 #include "Popup/Setting/SettingSwitch.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/aniCtrl.h"
+#include "games/GameBox/GameBox.h"
 #include "kit/ButtonScaleEffect.h"
+#include "widgets/PropButton.h"
 #include "widgets/InertComponents.h"
 #include "widgets/LossPages.h"
 
@@ -37,12 +39,17 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(SettingGame),
     COMPONENT(SettingHome),
     COMPONENT(SettingSwitch),
+    COMPONENT(GameBox),
     COMPONENT(GameFail),
     COMPONENT(GameWin),
+    COMPONENT(ItemBox),
+    COMPONENT(ItemGood),
     COMPONENT(Loading),
     COMPONENT(LossPages),
     COMPONENT(MainScene),
+    COMPONENT(PropButton),
     COMPONENT(aniCtrl),
+    COMPONENT(locked),
     COMPONENT(img),
 };
 // clang-format on

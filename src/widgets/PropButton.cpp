@@ -44,7 +44,8 @@ void PropButton::Redraw(PropIndex prop) {
 
 void PropButton::SetUsable(bool usable) {
   if (auto* button = button_->TryGet<Button>()) button->SetInteractable(usable);
-  for (const char* picture : {"back", "icon"}) button_->At(picture).Get<Image>().SetTint(usable ? Color{} : kGreyed);
+  for (const char* picture : {"back", "icon"})
+    button_->At(picture).Get<Image>().SetTint(usable ? Color{} : kGreyed);
 }
 
 }  // namespace vq

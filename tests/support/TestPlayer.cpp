@@ -108,7 +108,8 @@ class Strategy {
     if (!plan.choice) return std::nullopt;
     const auto [kind, target] = *plan.choice;
     if (target->gap) return GoodMove{Fetch(kind, *target), *target->gap};
-    const auto stranger = std::ranges::find_if(target->front, [&](auto& good) { return good.keyGood != kind; });
+    const auto stranger =
+        std::ranges::find_if(target->front, [&](auto& good) { return good.keyGood != kind; });
     // A triple that was dealt whole clears at the next put-down.
     if (stranger == target->front.end()) return GoodMove{target->front[0].slot, target->front[0].slot};
     return Park(*stranger);
@@ -120,7 +121,8 @@ class Strategy {
     for (const auto* boxes : {&shelves_, &frames_}) {
       for (const SeenBox& box : *boxes) {
         for (const GoodParam& good : box.front) {
-          if (good.keyGood == kind && &box != &target) source.Offer(good.slot, static_cast<float>(box.Count()));
+          if (good.keyGood == kind && &box != &target)
+            source.Offer(good.slot, static_cast<float>(box.Count()));
         }
       }
     }
@@ -132,8 +134,11 @@ class Strategy {
     for (const SeenBox& shelf : shelves_) {
       if (shelf.dark.empty() || shelf.front.empty() || room_ < kColumns || room_ <= shelf.Behind()) continue;
       if (shelf.index == digging) return &shelf;
-      const auto completes = [&](int kind) { return Lit(kind) + std::ranges::count(shelf.dark, kind) == kGoodsPerKind; };
-      best.Offer(&shelf, static_cast<float>(4 * std::ranges::count_if(shelf.dark, completes) - shelf.Count()));
+      const auto completes = [&](int kind) {
+        return Lit(kind) + std::ranges::count(shelf.dark, kind) == kGoodsPerKind;
+      };
+      best.Offer(&shelf,
+                 static_cast<float>(4 * std::ranges::count_if(shelf.dark, completes) - shelf.Count()));
     }
     return best.choice.value_or(nullptr);
   }
@@ -143,7 +148,8 @@ class Strategy {
     Best<GoodMove> best;
     for (const SeenBox& shelf : shelves_) {
       if (!shelf.gap || shelf.index == good.slot.box) continue;
-      best.Offer({good.slot, *shelf.gap}, static_cast<float>(4 * shelf.Count(good.keyGood) + (shelf.Count() == 2)));
+      best.Offer({good.slot, *shelf.gap},
+                 static_cast<float>(4 * shelf.Count(good.keyGood) + (shelf.Count() == 2)));
     }
     return best.choice;
   }

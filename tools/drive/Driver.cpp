@@ -5,6 +5,7 @@
 
 #include "config/state/DataManager.h"
 #include "config/state/SaveFormat.h"
+#include "support/TestPlayer.h"
 
 namespace vq {
 namespace {
@@ -17,6 +18,25 @@ constexpr double kLargestNumber = 1e11;
 template <class T>
 Json OrNull(const std::optional<T>& value) {
   return value ? Json(*value) : Json();
+}
+
+Json DescribeBox(const GameBox& game, const BoxParam& box) {
+  Json slots = Json::array();
+  for (int column = 0; column < (box.isFrame ? 1 : kColumns); ++column) {
+    const Vec2 centre = game.WorldPoint({box.index, column});
+    slots.push_back({centre.x, centre.y});
+  }
+  Json goods = Json::array();
+  for (const GoodParam& good : game.GetBoard().goods) {
+    if (good.slot.box != box.index) continue;
+    goods.push_back(
+        {{"kind", good.keyGood}, {"layer", good.slot.layer}, {"column", box.isFrame ? 0 : good.slot.column}});
+  }
+  return {{"name", "box_" + std::to_string(box.index)},
+          {"frame", box.isFrame},
+          {"locked", static_cast<int>(box.locked)},
+          {"slots", slots},
+          {"goods", goods}};
 }
 
 }  // namespace
@@ -79,6 +99,8 @@ Json Driver::Run(std::string_view line) {
       {"move", &Driver::Point<&Harness::Move>, true},
       {"up", &Driver::Point<&Harness::Up>, true},
       {"tap", &Driver::Tap, true},
+      {"play", &Driver::Play, true},
+      {"board", &Driver::DescribeBoard, true},
       {"state", &Driver::State, true},
       {"shot", &Driver::Shot, true},
       {"tree", &Driver::Tree, true},
@@ -155,6 +177,24 @@ Json Driver::Tap(Words& words) {
   if (index < 0 || index != std::floor(index)) throw std::invalid_argument("not an index");
   const bool exists = index < static_cast<double>(game_.ShownButtons(handler).size());
   return {{"clicked", exists && game_.Tap(handler, static_cast<int>(index))}};
+}
+
+Json Driver::Play(Words& words) {
+  words.End();
+  return {{"moves", TestPlayer(game_).Play()}};
+}
+
+Json Driver::DescribeBoard(Words& words) {
+  words.End();
+  const GameBox* game = ShownBoard();
+  if (game == nullptr) throw std::runtime_error("no level is open");
+  Json boxes = Json::array();
+  for (const BoxParam& box : game->GetBoard().boxes) boxes.push_back(DescribeBox(*game, box));
+  return {{"seconds", game->Clock().count},
+          {"cleared", GoodsCount(game->GetBoard())},
+          {"total", game->GetBoard().goodsTotal},
+          {"paused", game->IsPaused()},
+          {"boxes", boxes}};
 }
 
 Json Driver::State(Words& words) {

@@ -47,6 +47,8 @@ class Driver {
   template <void (Harness::*Input)(Vec2)>
   Json Point(Words& words);
   Json Tap(Words& words);
+  Json Play(Words& words);
+  Json DescribeBoard(Words& words);
   Json State(Words& words);
   Json Java(Words& words);
   Json Host(Words& words);

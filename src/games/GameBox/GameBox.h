@@ -49,7 +49,7 @@ class GameBox : public Component {
   // The good in the player's hand.
   struct Hold {
     GoodParam good;
-    Vec2 grip;  // from the pointer to the good's foot
+    Vec2 grip;              // from the pointer to the good's foot
     bool released = false;  // it is gliding back
   };
 
@@ -175,7 +175,7 @@ class GameBox : public Component {
   GameTime timeGame_;
   std::int64_t passTime_ = 0;  // Unix ms of the deal
   Stage stage_ = Stage::Playing;
-  bool isLock_ = true;  // paused: the clock stands still, but goods can be dragged
+  bool isLock_ = true;         // paused: the clock stands still, but goods can be dragged
   bool isHammerLock_ = false;  // the hammer is armed
   std::optional<Hold> hold_;
   Seconds pressesFrom_{};  // the game time before which a press picks up nothing

@@ -53,8 +53,8 @@ void GameBox::ShowHand() {
   HideHand();
   const std::optional<GoodMove> move = FindMatchingMove(board_);
   if (!move || hold_ || !Rules().IsTutorial()) return;
-  handAnimation_ =
-      deal_.Spawn(HandAnimation(GetNode().ToLocal(WorldPoint(move->from)), GetNode().ToLocal(WorldPoint(move->to))));
+  handAnimation_ = deal_.Spawn(
+      HandAnimation(GetNode().ToLocal(WorldPoint(move->from)), GetNode().ToLocal(WorldPoint(move->to))));
 }
 
 void GameBox::HideHand() {

@@ -46,7 +46,8 @@ void GameBox::WinLevel() {
   if (!state.data.SpringData.joinBool) return PlayAniGameOver(FinishType::win);
   StopPlay(Stage::WinHeld);
   state.HoldRaceWin(GetWinParam());
-  if (!std::exchange(state.openSpringMain, true)) EventManager::Instance().Emit(CConst::event_enter_springMain);
+  if (!std::exchange(state.openSpringMain, true))
+    EventManager::Instance().Emit(CConst::event_enter_springMain);
 }
 
 // The race page ends a lost level a second time, to have the failure dialog lead the way out.
@@ -57,7 +58,8 @@ void GameBox::PlayAniGameOver(FinishType type) {
   if (won) {
     deal_.Spawn(GameStageWin());
   } else {
-    const FailParam loss{.type = type, .numStrength = 1, .numClock = DataManager::Instance().data.wins.Streak()};
+    const FailParam loss{
+        .type = type, .numStrength = 1, .numClock = DataManager::Instance().data.wins.Streak()};
     PopupManager::Instance().Show(CConst::popup_path_gameFail, loss, kKept);
   }
   NativeCall::Instance().CloseBanner();
@@ -103,10 +105,11 @@ void GameBox::LogLevelPass() const {
   const int level = state.CurrentLevel();
   bridge.STSEvent();
   if (!state.enterChallengeBool && level == kAttributionLevel) bridge.LogEvent(ConfigDot::dot_adnetrax_cpe);
-  bridge.LogEvent(ConfigDot::dot_levelPass, {{"Value", level},
-                                             {"eventType", state.GameType()},
-                                             {"stepCount", std::int64_t{0}},
-                                             {"passTime", std::max<std::int64_t>(state.NowMs() - passTime_, 0) / 1000}});
+  bridge.LogEvent(ConfigDot::dot_levelPass,
+                  {{"Value", level},
+                   {"eventType", state.GameType()},
+                   {"stepCount", std::int64_t{0}},
+                   {"passTime", std::max<std::int64_t>(state.NowMs() - passTime_, 0) / 1000}});
 }
 
 WinParam GameBox::GetWinParam() const {

@@ -44,7 +44,8 @@ void GameBox::CheckRet() {
 }
 
 Task<> GameBox::PlayClear(std::vector<Ref<ItemGood>> pieces, Vec2 centre) {
-  for (const Ref<ItemGood>& piece : pieces) deal_.Tween(piece->GetNode()).MoveX(0, kMeetTime).Ease(Ease::OutQuad);
+  for (const Ref<ItemGood>& piece : pieces)
+    deal_.Tween(piece->GetNode()).MoveX(0, kMeetTime).Ease(Ease::OutQuad);
   co_await Delay(kMeetTime);
   for (const Ref<ItemGood>& piece : pieces) RecycleGood(piece);
   AudioManager::Instance().PlayEffect(CConst::sound_removeGood);
@@ -59,7 +60,8 @@ void GameBox::UpdateEmptyArr() {
   BlockPresses(kRestAfterRefill);
   for (const BoxParam& box : board_.boxes) RefillBox(box);
 
-  if (std::ranges::any_of(board_.boxes, [this](const BoxParam& box) { return TripleOn(board_, box.index).has_value(); })) {
+  if (std::ranges::any_of(board_.boxes,
+                          [this](const BoxParam& box) { return TripleOn(board_, box.index).has_value(); })) {
     SchedulePass(kArrivalTime, &GameBox::CheckRet);
   } else if (IsStuck(board_) && !IsAboutToChange()) {
     SetScFalse();
@@ -77,7 +79,8 @@ bool GameBox::IsSettled() const { return !hold_ && !IsAboutToChange(); }
 std::vector<Ref<ItemGood>> GameBox::TakeKind(int keyGood) {
   if (hold_ && hold_->good.keyGood == keyGood) PutBackHeldGood();
   std::vector<Ref<ItemGood>> taken;
-  for (const GoodParam& good : RemoveKind(board_, keyGood)) taken.push_back(pieces_.extract(good.index).mapped());
+  for (const GoodParam& good : RemoveKind(board_, keyGood))
+    taken.push_back(pieces_.extract(good.index).mapped());
   return taken;
 }
 

@@ -14,9 +14,7 @@ void PlayPutDown() { AudioManager::Instance().PlayEffect(CConst::sound_removeGoo
 
 }  // namespace
 
-bool GameBox::TakesPress() const {
-  return !IsFinished() && !hold_ && HasElapsed(Now(), pressesFrom_);
-}
+bool GameBox::TakesPress() const { return !IsFinished() && !hold_ && HasElapsed(Now(), pressesFrom_); }
 
 void GameBox::BlockPresses(Seconds time) { pressesFrom_ = std::max(pressesFrom_, Now() + time); }
 
@@ -45,7 +43,8 @@ void GameBox::OnPointerUp(Vec2 at) {
   const Slot from = hold_->good.slot;
   const std::optional<Slot> aim = ShelfSlotAt(board_, nodeMain_->ToLocal(at));
   if (!aim) return GlideBack(true);
-  const std::optional<Slot> slot = IsOpenShelf(board_.boxes.at(aim->box)) ? DropSlot(board_, from, *aim) : from;
+  const std::optional<Slot> slot =
+      IsOpenShelf(board_.boxes.at(aim->box)) ? DropSlot(board_, from, *aim) : from;
   if (!slot) return GlideBack(true);
   PlayPutDown();
   PutDown(*slot);
