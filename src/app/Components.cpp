@@ -17,9 +17,9 @@
 #include "Scenes/aniCtrl.h"
 #include "games/GameBox/GameBox.h"
 #include "kit/ButtonScaleEffect.h"
-#include "widgets/PropButton.h"
 #include "widgets/InertComponents.h"
 #include "widgets/LossPages.h"
+#include "widgets/PropButton.h"
 
 namespace vq {
 namespace {
