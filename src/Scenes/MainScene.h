@@ -48,6 +48,9 @@ class MainScene : public Component {
   void EventBack_notice(const EventArgs& args);
   void GetCountrySucc(const EventArgs& args);
 
+  // The tower's day check (MainSceneTower.cpp): joins today, starts afresh or holds the player back.
+  void InitTower();
+
   Ref<Node> nodeVideo_;  // blocks input while an advert's reward is on its way
   Ref<Node> noVideoTip_;
   Ref<Text> noticeLabel_;

@@ -45,6 +45,7 @@ void MainScene::ListenerRegist() {
       [this] { Spawn(AddOverlay(CConst::popup_path_mainSpring, CConst::zIndex_spring)); }, this);
   bus.On(CConst::event_loading_complete, &MainScene::EventBack_loadingComplete, this);
   bus.On(CConst::event_notice, &MainScene::EventBack_notice, this);
+  bus.On(CConst::event_init_towerType, &MainScene::InitTower, this);
   bus.On(CConst::event_getCountry_succ, &MainScene::GetCountrySucc, this);
 }
 

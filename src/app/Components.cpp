@@ -4,6 +4,7 @@
 #include "Popup/ActPass/ActPass.h"
 #include "Popup/Before/Before.h"
 #include "Popup/Challenge/Challenge.h"
+#include "Popup/ClimbTower/ClimbTower.h"
 #include "Popup/Evaluate/Evaluate.h"
 #include "Popup/GameFail/GameFail.h"
 #include "Popup/GameWin/GameWin.h"
@@ -13,6 +14,11 @@
 #include "Popup/Setting/SettingGame.h"
 #include "Popup/Setting/SettingHome.h"
 #include "Popup/Setting/SettingSwitch.h"
+#include "Popup/SpringHike/mainSpring.h"
+#include "Popup/SpringHike/match_spring.h"
+#include "Popup/SpringHike/quit_spring.h"
+#include "Popup/SpringHike/springHike.h"
+#include "Popup/SpringHike/springWin.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/aniCtrl.h"
 #include "games/GameBox/GameBox.h"
@@ -51,6 +57,17 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(aniCtrl),
     COMPONENT(locked),
     COMPONENT(img),
+    COMPONENT(ClimbTower),
+    COMPONENT(mainSpring),
+    COMPONENT(match_spring),
+    COMPONENT(quit_spring),
+    COMPONENT(springHike),
+    COMPONENT(springWin),
+    COMPONENT(multiPlayerAct),
+    COMPONENT(match),
+    COMPONENT(mainAct),
+    COMPONENT(introduce_act),
+    COMPONENT(introduce_tower),
 };
 // clang-format on
 

@@ -7,5 +7,10 @@
 namespace vq {
 
 class img : public Component {};
+class multiPlayerAct : public Component {};
+class match : public Component {};
+class mainAct : public Component {};
+class introduce_act : public Component {};
+class introduce_tower : public Component {};
 
 }  // namespace vq

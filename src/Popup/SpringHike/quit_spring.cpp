@@ -1,0 +1,43 @@
+#include "Popup/SpringHike/quit_spring.h"
+
+#include "Popup/SpringHike/RaceViews.h"
+#include "config/CConst.h"
+#include "config/bridge/NativeCall.h"
+#include "config/flow/GameManager.h"
+#include "kit/manager/AudioManager.h"
+#include "kit/manager/popupManager/PopupManager.h"
+
+namespace vq {
+
+void quit_spring::Bind(Binder& bind) {
+  PopupBase::Bind(bind);
+  bind.Field("levelNum", levelNum_);
+  bind.Field("coinNumParent", coinNumParent_);
+  bind.Handler("ClickBackGame", this, &quit_spring::ClickBackGame);
+  bind.Handler("ClickExit", this, &quit_spring::ClickExit);
+}
+
+void quit_spring::ShowBefore(const std::any& /*options*/) {
+  const SpringData& race = DataManager::Instance().data.SpringData;
+  Race::ShowPool(*coinNumParent_);
+  levelNum_->SetText(fmt::format("{}/{}", race.myLevel, race.max));
+}
+
+void quit_spring::ClickBackGame() {
+  PlayClick();
+  Hide();
+  Race::HandBackLevel(std::exchange(DataManager::Instance().giveUpType_spring, {}));
+}
+
+void quit_spring::ClickExit() {
+  Data& data = DataManager::Instance().data;
+  NativeCall::Instance().LogEvent(ConfigDot::dot_tianti3_chaoshi, {{"Value", data.boxData.level}});
+  data.SpringData.exit = true;
+  data.SpringData.add = 1;
+  data.SpringData.beginTime = 0;
+  PlayClick();
+  Hide();
+  GameManager::OpenRacePage();
+}
+
+}  // namespace vq
