@@ -3,6 +3,7 @@
 #include "Loading/Loading.h"
 #include "Popup/ActPass/ActPass.h"
 #include "Popup/Before/Before.h"
+#include "Popup/BoxGood/BoxGood.h"
 #include "Popup/Challenge/Challenge.h"
 #include "Popup/ClimbTower/ClimbTower.h"
 #include "Popup/Evaluate/Evaluate.h"
@@ -11,6 +12,8 @@
 #include "Popup/GetCoins/GetCoins.h"
 #include "Popup/GetLives/GetLives.h"
 #include "Popup/GetProps/GetProps.h"
+#include "Popup/Info/InfoDialog.h"
+#include "Popup/OpenBox/OpenBox.h"
 #include "Popup/Setting/SettingGame.h"
 #include "Popup/Setting/SettingHome.h"
 #include "Popup/Setting/SettingSwitch.h"
@@ -19,6 +22,7 @@
 #include "Popup/SpringHike/quit_spring.h"
 #include "Popup/SpringHike/springHike.h"
 #include "Popup/SpringHike/springWin.h"
+#include "Popup/everyDayLogin/everyDayLogin.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/aniCtrl.h"
 #include "games/GameBox/GameBox.h"
@@ -36,7 +40,11 @@ namespace {
 constexpr ComponentType kComponents[] = {
     COMPONENT(ActPass),
     COMPONENT(ButtonScaleEffect),
+    COMPONENT(Bank),
     COMPONENT(Before),
+    COMPONENT(BoxGood),
+    COMPONENT(BoxLevel),
+    COMPONENT(BoxXingxing),
     COMPONENT(Challenge),
     COMPONENT(Evaluate),
     COMPONENT(GetCoins),
@@ -53,9 +61,13 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(Loading),
     COMPONENT(LossPages),
     COMPONENT(MainScene),
+    COMPONENT(OpenBoxAreas),
+    COMPONENT(OpenBoxLevel),
+    COMPONENT(OpenBoxXingxing),
     COMPONENT(PropButton),
     COMPONENT(aniCtrl),
     COMPONENT(locked),
+    COMPONENT(everyDayLogin),
     COMPONENT(img),
     COMPONENT(ClimbTower),
     COMPONENT(mainSpring),

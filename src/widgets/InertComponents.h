@@ -6,6 +6,7 @@
 
 namespace vq {
 
+class OpenBoxAreas : public Component {};
 class img : public Component {};
 class multiPlayerAct : public Component {};
 class match : public Component {};

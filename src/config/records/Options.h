@@ -31,7 +31,7 @@ struct Options_GetProp {
   PropType prop = PropType::magnet;  // magnet or clock
 };
 
-// The star-box dialog. The points are where rewards fly to, in the home page's space.
+// The star-box dialog. The points are where rewards fly to, in world space.
 struct Params_openBox {
   Vec2 pStrength{};
   Vec2 pCoin{};

@@ -1,0 +1,30 @@
+#pragma once
+
+// Rewards as icons, and their flight from a dialog to the home screen.
+
+#include <vector>
+
+#include "config/records/Options.h"
+#include "engine/scene/Node.h"
+
+namespace vq {
+
+// Where each kind of reward lands, in world space.
+struct FlightTargets {
+  Vec2 pStrength{};
+  Vec2 pCoin{};
+  Vec2 pProp{};
+};
+
+// The child of `row` that stands for the reward with this index.
+Node& RewardProp(const Node& row, int index);
+
+// Writes the picture and `radio` times the amount into the children "icon" and "label" of `prop`.
+void DrawReward(const Node& prop, const PropRewardType& reward, int radio = 1);
+
+// Flies each of the row's icons to its target, and ends when all have landed. Credit the rewards first: the
+// top bar reads the record as they arrive.
+Task<> FlyRewards(Ref<Actor> owner, Ref<Node> row, std::vector<PropRewardType> rewards,
+                  FlightTargets targets);
+
+}  // namespace vq
