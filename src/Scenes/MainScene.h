@@ -61,6 +61,7 @@ class MainScene : public Component {
   Ref<Node> nodeGame_;
   Ref<Node> nodeChallenge_;
   LoadingStatus objComplete_;
+  Actor offers_{"MainScene's offers"};  // the loads of overlays that the board may call off before they show
 };
 
 }  // namespace vq

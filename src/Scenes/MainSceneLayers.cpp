@@ -25,9 +25,12 @@ constexpr std::pair<const char*, StateGame> kStateEvents[] = {
 
 constexpr std::pair<const char*, const char*> kGuideEvents[] = {
     {CConst::event_guide_game, CConst::pathGuideGame},
+    {CConst::event_guide_before, CConst::pathGuideBefore},
+};
+
+constexpr std::pair<const char*, const char*> kOfferEvents[] = {
     {CConst::event_guide_refresh, CConst::pathGuideRefresh},
     {CConst::event_guide_refreshtip, CConst::pathGuideRefrshtip},
-    {CConst::event_guide_before, CConst::pathGuideBefore},
 };
 
 }  // namespace
@@ -37,6 +40,9 @@ void MainScene::ListenerRegist() {
   for (const auto& [event, state] : kStateEvents) bus.On(event, [this, state] { SetGameState(state); }, this);
   for (const auto& [event, path] : kGuideEvents)
     bus.On(event, [this, path] { Spawn(ShowGuide(path)); }, this);
+  for (const auto& [event, path] : kOfferEvents)
+    bus.On(event, [this, path] { offers_.Spawn(ShowGuide(path)); }, this);
+  bus.On(CConst::event_closeGuidr_refreshtip, [this] { offers_.CancelAll(); }, this);
   bus.On(
       CConst::event_guide_challenge, [this](const EventArgs& step) { Spawn(ShowChallengeGuide(step)); },
       this);

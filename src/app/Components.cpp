@@ -25,6 +25,11 @@
 #include "Popup/everyDayLogin/everyDayLogin.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/aniCtrl.h"
+#include "components/UserGuide/GuideBefore.h"
+#include "components/UserGuide/GuideChallenge.h"
+#include "components/UserGuide/GuideGame.h"
+#include "components/UserGuide/GuideRefresh.h"
+#include "components/UserGuide/GuideRefreshtip.h"
 #include "games/GameBox/GameBox.h"
 #include "kit/ButtonScaleEffect.h"
 #include "widgets/InertComponents.h"
@@ -58,6 +63,11 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(GameWin),
     COMPONENT(ItemBox),
     COMPONENT(ItemGood),
+    COMPONENT(GuideBefore),
+    COMPONENT(GuideChallenge),
+    COMPONENT(GuideGame),
+    COMPONENT(GuideRefresh),
+    COMPONENT(GuideRefreshtip),
     COMPONENT(Loading),
     COMPONENT(LossPages),
     COMPONENT(MainScene),

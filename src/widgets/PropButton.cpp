@@ -31,8 +31,12 @@ void PropButton::Bind(Binder& bind) {
 
 void PropButton::Redraw(PropIndex prop) {
   const DataManager& state = DataManager::Instance();
+  Redraw(prop, state.enterChallengeBool || state.data.boxData.level >= state.data.prop.at(prop).unlock);
+}
+
+void PropButton::Redraw(PropIndex prop, bool open) {
+  const DataManager& state = DataManager::Instance();
   const Prop& record = state.data.prop.at(prop);
-  const bool open = state.enterChallengeBool || state.data.boxData.level >= record.unlock;
   button_->SetActive(open);
   locked_->SetActive(!open);
   nodeY_->SetActive(open && record.count > 0);

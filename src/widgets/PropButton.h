@@ -14,6 +14,8 @@ class PropButton : public Component {
  public:
   // Shows the lock, the count held or the price, as the record has it.
   void Redraw(PropIndex prop);
+  // The same, but with the lock shown only when it is not `open`.
+  void Redraw(PropIndex prop, bool open);
   // A button that is not usable is greyed, and takes no tap.
   void SetUsable(bool usable);
 

@@ -84,6 +84,26 @@ void Refill(Board& board, int box) {
   }
 }
 
+std::vector<int> DrawLitKinds(const Board& board, size_t count, Random& random) {
+  std::vector<int> lit;
+  for (const GoodParam& good : board.goods) {
+    if (good.slot.layer == 0 && !board.boxes.at(good.slot.box).isFrame) lit.push_back(good.keyGood);
+  }
+  random.Shuffle(lit);
+  std::vector<int> kinds;
+  for (const int kind : lit) {
+    if (kinds.size() < count && std::ranges::count(kinds, kind) == 0) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+int DrawTipKind(const Board& board, Random& random) {
+  const std::vector<int> lit = DrawLitKinds(board, 1, random);
+  if (!lit.empty()) return lit.front();
+  const auto depth = [](const GoodParam& good) { return std::pair(good.slot.layer, good.slot.box); };
+  return std::ranges::min(board.goods, {}, depth).keyGood;
+}
+
 std::optional<GoodMove> FindMatchingMove(const Board& board) {
   for (const BoxParam& box : std::views::reverse(board.boxes)) {
     const std::optional<Slot> gap = FirstFreeSlot(board, box.index);

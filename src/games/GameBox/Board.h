@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/records/BoxParam.h"
+#include "engine/core/Random.h"
 
 namespace vq {
 
@@ -44,6 +45,11 @@ void MoveGood(Board& board, Slot from, Slot to);
 std::vector<GoodParam> RemoveKind(Board& board, int keyGood);
 // Moves a box's rows forward over those that have become empty, the front one included.
 void Refill(Board& board, int box);
+
+// Up to `count` different kinds, drawn by picking among the shelves' front goods.
+std::vector<int> DrawLitKinds(const Board& board, size_t count, Random& random);
+// The kind that a tip takes from a board that still has goods.
+int DrawTipKind(const Board& board, Random& random);
 
 struct GoodMove {
   Slot from;

@@ -12,6 +12,7 @@ namespace {
 constexpr int kFirstBannerLevel = 7;
 constexpr int kFirstIdleHintLevel = 11;
 constexpr Seconds kIdleTime = 15s;
+constexpr Seconds kBoosterDelay = 1s;
 
 // Hears an event whose first value is a T, and ignores any other.
 template <class T, class Listener>
@@ -51,6 +52,11 @@ void GameBox::Bind(Binder& bind) {
   bind.Field("preClear", preClear_);
   bind.Field("preTouchSpark", preTouchSpark_);
   bind.Field("preExpSpark", preExpSpark_);
+  bind.Handler("EventBtnTip", this, &GameBox::EventBtnTip);
+  bind.Handler("EventBtnRefresh", this, &GameBox::EventBtnRefresh);
+  bind.Handler("EventBtnTimeIce", this, &GameBox::EventBtnTimeIce);
+  bind.Handler("EventBtnHammer", this, &GameBox::EventBtnHammer);
+  bind.Handler("EventBtnSetting", this, &GameBox::EventBtnSetting);
 }
 
 void GameBox::Awake() { ListenerRegist(); }
@@ -73,6 +79,7 @@ void GameBox::ListenerRegist() {
   OnValue<FinishType>(CConst::event_jump_end, this, &GameBox::PlayAniGameOver);
   OnValue<std::string>(CConst::event_refresh_box, this, &GameBox::EventBoxRefreshProp);
   bus.On(CConst::event_refresh_box_before, &GameBox::EventBoxRefreshPropBefore, this);
+  ListenForProps();
 }
 
 DealRules GameBox::Rules() {
@@ -100,11 +107,13 @@ void GameBox::GameLoad() {
 
   InitLevel();
   InitUI();
+  deal_.After(kBoosterDelay, [this] { UseBoosters(); });
   if (level >= kFirstBannerLevel) NativeCall::Instance().ShowBanner();
 }
 
 void GameBox::ClearObject() {
   deal_.CancelAll();
+  CloseOffers();
   for (const Ref<Node>& layer : {shadowMain_, nodeMain_, nodeHeld_, uiParticle_}) layer->DestroyChildren();
   boxes_.clear();
   pieces_.clear();
@@ -122,6 +131,7 @@ void GameBox::ClearObject() {
 void GameBox::GameStart() {
   if (!DataManager::Instance().CheckNewPlayerGame()) {
     GameResume();
+    UsePropWins();
   } else if (Rules().IsTutorial()) {
     ShowHand();
   } else {
@@ -132,6 +142,8 @@ void GameBox::GameStart() {
 
 void GameBox::GamePause() {
   SetScFalse();
+  CloseOffers();
+  streakUnlock_.Cancel();
   isLock_ = true;
 }
 
@@ -139,6 +151,8 @@ void GameBox::GameResume() {
   if (IsFinished()) return;
   isLock_ = false;
   LongTImeTip();
+  // A paused board holds its offer back.
+  if (IsStuck(board_)) CheckRetSoon();
 }
 
 void GameBox::LongTImeTip() {
@@ -149,5 +163,7 @@ void GameBox::LongTImeTip() {
 }
 
 void GameBox::SetScFalse() { idleTimer_.Cancel(); }
+
+void GameBox::CloseOffers() { EventManager::Instance().Emit(CConst::event_closeGuidr_refreshtip); }
 
 }  // namespace vq

@@ -11,6 +11,7 @@
 #include "games/GameBox/ItemBox.h"
 #include "games/GameBox/ItemGood.h"
 #include "games/GameBox/locked.h"
+#include "kit/manager/EventManager.h"
 #include "widgets/PropButton.h"
 
 namespace vq {
@@ -57,6 +58,7 @@ class GameBox : public Component {
   void Bind(Binder& bind) override;
   void Awake() override;
   void OnEnable() override;
+  void OnDestroy() override { CloseOffers(); }
   void ListenerRegist();
   void GameLoad();
   void ClearObject();
@@ -67,6 +69,8 @@ class GameBox : public Component {
   // Restart and stop the idle hint's timer.
   void LongTImeTip();
   void SetScFalse();
+  // Closes the idle hint and the offer of a stuck board.
+  static void CloseOffers();
   [[nodiscard]] static DealRules Rules();
 
   // --- Display (GameBoxDisplay.cpp) ---
@@ -122,9 +126,33 @@ class GameBox : public Component {
   // Takes a kind out of play, which counts it as cleared. The pieces stay where they are: recycle them.
   std::vector<Ref<ItemGood>> TakeKind(int keyGood);
   void CrackPlanks();
+  static void Shake();
   void EventBoxRefreshPropBefore();
   void EventBoxRefreshProp(const std::string& relateBox);
   void SetHammerArmed(bool armed);
+
+  // --- Props and the pause button (GameBoxProps.cpp) ---
+  void ListenForProps();
+  [[nodiscard]] bool TakesProps() const;
+  [[nodiscard]] bool IsTipLocked() const;
+  // With a held unit, or else with coins. When those are short it pauses behind the coins dialog.
+  [[nodiscard]] bool PayForProp(PropIndex prop);
+  void EventBtnTip();
+  void SpineOnuseTip();
+  void EventBtnRefresh() { Refresh(/*free=*/false); }
+  void EventBackGuideRefresh(const EventArgs& args);
+  void Refresh(bool free);
+  void EventBtnTimeIce();
+  void EventBtnHammer();
+  void EventBtnSetting();
+
+  // --- Boosters and the win streak (GameBoxBoosters.cpp) ---
+  void UseBoosters();
+  void UsePropMagnet();
+  Task<> CarryOff(std::vector<Ref<ItemGood>> pieces);
+  void FinishMagnet();
+  Task<> UsePropClock();
+  void UsePropWins();
 
   // --- The clock and the end of a level (GameBoxEnd.cpp) ---
   void Update() override { CycleTime(kFrameTime); }
@@ -180,6 +208,8 @@ class GameBox : public Component {
   std::optional<Hold> hold_;
   Seconds pressesFrom_{};  // the game time before which a press picks up nothing
   int passesDue_ = 0;      // calls of CheckRet and UpdateEmptyArr that are waiting
+  Seconds tipLockEnd_{};   // the game time before which the tip and the refresh ignore a press
+  JobHandle streakUnlock_;
   JobHandle idleTimer_;
   JobHandle handAnimation_;
 };

@@ -70,7 +70,6 @@ void GameBox::StopPlay(Stage stage) {
   PutBackHeldGood();
   GamePause();
   HideHand();
-  EventManager::Instance().Emit(CConst::event_closeGuidr_refreshtip);
 }
 
 Task<> GameBox::GameStageWin() {

@@ -37,8 +37,8 @@ void GameBox::CheckRet() {
     deal_.Spawn(PlayClear(TakeKind(*kind), WorldPoint({box.index, kMiddleColumn})));
     SetUIProcess();
     CrackPlanks();
-    AudioManager::Instance().PlayShake(kShakeMilliseconds, kShakeAmplitude);
-    EventManager::Instance().Emit(CConst::event_closeGuidr_refreshtip);
+    Shake();
+    CloseOffers();
   }
   SchedulePass(kRefillDelay, &GameBox::UpdateEmptyArr);
 }
@@ -63,7 +63,7 @@ void GameBox::UpdateEmptyArr() {
   if (std::ranges::any_of(board_.boxes,
                           [this](const BoxParam& box) { return TripleOn(board_, box.index).has_value(); })) {
     SchedulePass(kArrivalTime, &GameBox::CheckRet);
-  } else if (IsStuck(board_) && !IsAboutToChange()) {
+  } else if (IsStuck(board_) && !IsAboutToChange() && (!isLock_ || Rules().IsTutorial())) {
     SetScFalse();
     EventManager::Instance().Emit(CConst::event_guide_refresh);
   }
@@ -87,6 +87,8 @@ std::vector<Ref<ItemGood>> GameBox::TakeKind(int keyGood) {
 void GameBox::CrackPlanks() {
   for (const Ref<locked>& banner : boxLockedBanner_) banner->CrackPlank();
 }
+
+void GameBox::Shake() { AudioManager::Instance().PlayShake(kShakeMilliseconds, kShakeAmplitude); }
 
 void GameBox::EventBoxRefreshPropBefore() {
   for (const Ref<locked>& banner : boxLockedBanner_) banner->ShowHammerMark(false);

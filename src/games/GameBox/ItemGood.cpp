@@ -56,6 +56,11 @@ void ItemGood::Lift(const Ref<Node>& layer) {
   Tween(nodeShadow_->GetNode()).MoveX(kLiftedShadowX, kLiftTime).Ease(Ease::OutQuad);
 }
 
+Vec2 ItemGood::WorldCentre() const {
+  const Node& icon = nodeIcon_->GetNode();
+  return icon.ToWorld({0, icon.Size().y / 2});
+}
+
 void ItemGood::ComeForward(Vec2 foot) {
   Rest();
   SetLook(Look::Lit);

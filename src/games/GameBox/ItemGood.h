@@ -21,6 +21,8 @@ class ItemGood : public Component {
   void Lift(const Ref<Node>& layer);
 
   [[nodiscard]] Look GetLook() const { return look_; }
+  // The middle of its picture, in world space.
+  [[nodiscard]] Vec2 WorldCentre() const;
   // The ways in which a seated good changes its look.
   void ComeForward(Vec2 foot);
   void PopUp();
