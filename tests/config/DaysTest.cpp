@@ -1,40 +1,12 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "support/GameTest.h"
+#include "support/TimeZones.h"
 
 namespace vq {
 namespace {
 
-constexpr int64_t kHour = 3'600'000;
-constexpr int kJune11 = 20250;  // of 2025
-
-struct Zone {
-  const char* name;
-  const char* rule;
-  int hours_ahead;  // in June
-};
-
-class DaysTest : public GameTest, public testing::WithParamInterface<Zone> {
- protected:
-  DaysTest() {
-    if (const char* zone = getenv("TZ")) own_zone_ = zone;
-    setenv("TZ", GetParam().rule, 1);
-    tzset();
-  }
-  ~DaysTest() override {
-    own_zone_ ? setenv("TZ", own_zone_->c_str(), 1) : unsetenv("TZ");
-    tzset();
-  }
-
-  static DataManager& State() { return DataManager::Instance(); }
-  // The stamp at which the local clock is this far into 11 June.
-  static int64_t Local(int64_t ms) { return kJune11 * kMsPerDay + ms - GetParam().hours_ahead * kHour; }
-  void SetClock(int64_t ms) { world.clock.unix_milliseconds = Local(ms); }
-
- private:
-  std::optional<std::string> own_zone_;
-};
+using DaysTest = ZonedTest;
 
 TEST_P(DaysTest, AnEventDayRunsFromLocalMidnightToLocalMidnight) {
   LaunchBare();
@@ -89,10 +61,7 @@ TEST_P(DaysTest, TheFirstStartOfALocalDayRefillsTheAllowances) {
             std::make_tuple(2025, 6, 12, kJune11 + 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Zones, DaysTest,
-                         testing::Values(Zone{"Tokyo", "JST-9", 9},
-                                         Zone{"London", "GMT0BST,M3.5.0/1,M10.5.0", 1},
-                                         Zone{"LosAngeles", "PST8PDT,M3.2.0,M11.1.0", -7}),
+INSTANTIATE_TEST_SUITE_P(Zones, DaysTest, testing::ValuesIn(kZones),
                          [](const auto& zone) { return zone.param.name; });
 
 TEST(ChallengeMonth, HasItsDaysAndWeekRows) {
