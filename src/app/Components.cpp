@@ -1,6 +1,9 @@
 #include "app/Components.h"
 
 #include "Loading/Loading.h"
+#include "MainMenu/MainMenuMidShop.h"
+#include "MainMenu/MainMenuMidTheme.h"
+#include "Popup/Achieve/Achieve.h"
 #include "Popup/ActPass/ActPass.h"
 #include "Popup/Before/Before.h"
 #include "Popup/BoxGood/BoxGood.h"
@@ -8,12 +11,14 @@
 #include "Popup/ClimbTower/ClimbTower.h"
 #include "Popup/Evaluate/Evaluate.h"
 #include "Popup/GameFail/GameFail.h"
+#include "Popup/GameShop/GameShop.h"
 #include "Popup/GameWin/GameWin.h"
 #include "Popup/GetCoins/GetCoins.h"
 #include "Popup/GetLives/GetLives.h"
 #include "Popup/GetProps/GetProps.h"
 #include "Popup/Info/InfoDialog.h"
 #include "Popup/OpenBox/OpenBox.h"
+#include "Popup/OpenBox/OpenBoxShop.h"
 #include "Popup/Setting/SettingGame.h"
 #include "Popup/Setting/SettingHome.h"
 #include "Popup/Setting/SettingSwitch.h"
@@ -23,6 +28,8 @@
 #include "Popup/SpringHike/springHike.h"
 #include "Popup/SpringHike/springWin.h"
 #include "Popup/everyDayLogin/everyDayLogin.h"
+#include "Popup/giftPack/giftPack.h"
+#include "Popup/noAds/noAds.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/aniCtrl.h"
 #include "components/UserGuide/GuideBefore.h"
@@ -35,6 +42,7 @@
 #include "widgets/InertComponents.h"
 #include "widgets/LossPages.h"
 #include "widgets/PropButton.h"
+#include "widgets/ShopList.h"
 
 namespace vq {
 namespace {
@@ -74,6 +82,14 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(OpenBoxAreas),
     COMPONENT(OpenBoxLevel),
     COMPONENT(OpenBoxXingxing),
+    COMPONENT(MainMenuMidShop),
+    COMPONENT(MainMenuMidTheme),
+    COMPONENT(Achieve),
+    COMPONENT(GameShop),
+    COMPONENT(OpenBoxShop),
+    COMPONENT(giftPack),
+    COMPONENT(noAds),
+    COMPONENT(ShopList),
     COMPONENT(PropButton),
     COMPONENT(aniCtrl),
     COMPONENT(locked),

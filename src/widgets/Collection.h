@@ -1,0 +1,22 @@
+#pragma once
+
+// What the themes page and the collection dialog both show of a collection.
+
+#include <string>
+
+#include "config/records/Options.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
+
+namespace vq {
+
+// The same in every language: "SKU7".
+std::string CollectionTitle(const Commodity& collection);
+
+// `process` is a ui/bar.
+void ShowCollectionProgress(const Node& process, const Commodity& collection);
+
+// Shows a good's picture on `icon`, as large as fits well inside its parent.
+void ShowGood(Node& icon, int goodId);
+
+}  // namespace vq
