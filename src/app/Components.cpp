@@ -4,6 +4,9 @@
 #include "MainMenu/MainMenuMidShop.h"
 #include "MainMenu/MainMenuMidTheme.h"
 #include "Popup/Achieve/Achieve.h"
+#include "MainMenu/MainMenu.h"
+#include "MainMenu/MainMenuMidHome.h"
+#include "MainMenu/MainMenuTop.h"
 #include "Popup/ActPass/ActPass.h"
 #include "Popup/Before/Before.h"
 #include "Popup/BoxGood/BoxGood.h"
@@ -78,6 +81,9 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(GuideRefreshtip),
     COMPONENT(Loading),
     COMPONENT(LossPages),
+    COMPONENT(MainMenu),
+    COMPONENT(MainMenuMidHome),
+    COMPONENT(MainMenuTop),
     COMPONENT(MainScene),
     COMPONENT(OpenBoxAreas),
     COMPONENT(OpenBoxLevel),

@@ -14,4 +14,10 @@ inline std::string FormatMinutes(int64_t seconds) {
   return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
 }
 
+// "01:02:05"; the hours go past 23.
+inline std::string FormatHours(int64_t seconds) {
+  seconds = std::max<int64_t>(seconds, 0);
+  return fmt::format("{:02}:{}", seconds / 3600, FormatMinutes(seconds % 3600));
+}
+
 }  // namespace vq
