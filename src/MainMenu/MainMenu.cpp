@@ -33,6 +33,7 @@ void MainMenu::Bind(Binder& bind) {
   bind.Field("uiMid", uiMid_);
   bind.Field("arrMidMenu", arrMidMenu_);
   bind.Field("arrBottomMenu", arrBottomMenu_);
+  bind.Field("midShop", midShop_);
   bind.Field("pointTheme", pointTheme_);
   bind.Field("noAdsBtn", noAdsBtn_);
   bind.Handler("EventBtnChoseMenu", this, &MainMenu::EventBtnChoseMenu);
@@ -77,6 +78,7 @@ Task<> MainMenu::PlayAniResetMenu(StateMenu type) {
 
   isLock_ = false;
   ResetMenu(false);
+  if (type == StateMenu::Shop) midShop_->InitList();
   After(kTabRest, [this] { ShowTabButtons(true); });
 }
 

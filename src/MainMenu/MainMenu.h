@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "MainMenu/MainMenuMidShop.h"
 #include "engine/scene/Binder.h"
 
 namespace vq {
@@ -29,6 +30,7 @@ class MainMenu : public Component {
   Ref<Node> uiMid_;                       // the strip
   std::vector<Ref<Node>> arrMidMenu_;     // the pages
   std::vector<Ref<Node>> arrBottomMenu_;  // the tabs
+  Ref<MainMenuMidShop> midShop_;
   Ref<Node> pointTheme_;
   Ref<Node> noAdsBtn_;
 

@@ -17,11 +17,6 @@ constexpr Seconds kButtonRest = 0.5s;
 constexpr Vec2 kHintHandOffset{220, 0};
 constexpr PopupParams kKept{.mode = PopupCacheMode::Frequent};
 
-std::string TimeUntilEndOfDay() {
-  const int64_t ms_today = DataManager::Instance().LocalMsSinceYear1() % kMsPerDay;
-  return FormatHours((kMsPerDay - 1 - ms_today) / 1000);
-}
-
 void ShowRaceIntro() {
   if (std::exchange(DataManager::Instance().openSpringMain, true)) return;
   PopupManager::Instance().Show(CConst::popup_path_SpringHike);
@@ -62,7 +57,7 @@ void MainMenuMidHome::RefreshEventEntries() {
   const Data& data = DataManager::Instance().data;
   Text& caption = home_right_springHike_->At("caption/label").Get<Text>();
   if (data.SpringData.joinBool) {
-    caption.SetText(TimeUntilEndOfDay());
+    caption.SetText(TimeUntilEndOfDay(/*early_ms=*/1));
   } else if (caption.Key().empty()) {
     caption.SetKey(LangChars::springTitle);
   }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "config/state/DataManager.h"
+
 namespace vq {
 
 // "04:09"; the minutes go past 59. A time that has run out reads "00:00".
@@ -18,6 +20,12 @@ inline std::string FormatMinutes(int64_t seconds) {
 inline std::string FormatHours(int64_t seconds) {
   seconds = std::max<int64_t>(seconds, 0);
   return fmt::format("{:02}:{}", seconds / 3600, FormatMinutes(seconds % 3600));
+}
+
+// "07:04:09", until `early_ms` before the local midnight.
+inline std::string TimeUntilEndOfDay(int64_t early_ms) {
+  const int64_t ms_today = DataManager::Instance().LocalMsSinceYear1() % kMsPerDay;
+  return FormatHours((kMsPerDay - early_ms - ms_today) / 1000);
 }
 
 }  // namespace vq

@@ -96,6 +96,18 @@ TEST_F(HomeTest, AFilledBoxIsPaidOnceThoughTheGameEndsAtItsDialog) {
   EXPECT_EQ(ArriveHome(), Names{});
 }
 
+TEST_F(HomeTest, OffersDueTogetherComeInTheirOrder) {
+  Prepare(16, [](Data& data) {
+    data.backMenuNum = 2;
+    data.everyDayFirstLoginTime = 0;
+  });
+  Launch();
+  EXPECT_EQ(ArriveHome(), (Names{"giftPack", "springHike", "noAds", "everyDayLogin"}));
+  Launch();
+  EXPECT_EQ(ArriveHome(), Names{"springHike"});
+  EXPECT_EQ(Record().openGiftPackNum, 1);
+}
+
 TEST_F(HomeTest, TheLoginCalendarComesOnceADay) {
   // After two returns at this level nothing stamps the day.
   Prepare(16, [](Data& data) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "kit/manager/EventManager.h"
 #include "kit/manager/popupManager/PopupManager.h"
+#include "widgets/Countdown.h"
 
 namespace vq::Race {
 
@@ -20,13 +21,6 @@ inline void ShowPool(const Node& coinNumParent) {
   const bool larger = DataManager::IsAlternativeCountry(DataManager::Instance().data.countryKey_data);
   coinNumParent.Child(0).SetActive(!larger);
   coinNumParent.Child(1).SetActive(larger);
-}
-
-// "07:04:09", until `early_ms` before the local midnight.
-inline std::string TimeUntilEndOfDay(int64_t early_ms) {
-  const int64_t left_ms = kMsPerDay - early_ms - DataManager::Instance().LocalMsSinceYear1() % kMsPerDay;
-  const int64_t seconds = std::max<int64_t>(left_ms, 0) / 1000;
-  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 // A copy of `model` with a random face, behind those already in `parent`.

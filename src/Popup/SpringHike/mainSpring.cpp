@@ -55,7 +55,7 @@ void mainSpring::Awake() {
 
 void mainSpring::Start() { Show({}); }
 
-void mainSpring::Update() { timeLab_->SetText(Race::TimeUntilEndOfDay(1)); }
+void mainSpring::Update() { timeLab_->SetText(TimeUntilEndOfDay(1)); }
 
 void mainSpring::ShowBefore(const std::any& /*options*/) {
   DataManager& state = DataManager::Instance();

@@ -34,7 +34,7 @@ void springHike::ShowAfter() {
   if (DataManager::Instance().data.SpringData.beginTime != 0) visit_.Spawn(CountdownCoroutine());
 }
 
-void springHike::Update() { timeLab_->SetText(Race::TimeUntilEndOfDay(1000)); }
+void springHike::Update() { timeLab_->SetText(TimeUntilEndOfDay(1000)); }
 
 Task<> springHike::CountdownCoroutine() {
   DataManager& state = DataManager::Instance();
