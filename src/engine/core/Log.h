@@ -7,7 +7,7 @@
 
 namespace vq::Log {
 
-enum class Level { Debug, Warning, Error };
+enum class Level { Debug, Warning, Error, Off };
 
 // Lines below this level are dropped. It starts at Warning, or at Debug when VARNOQUEST_DEBUG is set.
 void SetLevel(Level level);
