@@ -15,13 +15,13 @@
 namespace vq {
 namespace {
 
-// Whatever is stored, the game must get past its loading screen.
+// Whatever is stored, the game must get past its loading screen to something that can be tapped.
 void LoadStoredText(const char* key, std::string_view text, bool (*read)(std::string_view, Data&)) {
   if (Data data; !read(text, data)) return;
   Harness game;
   game.Store().Set(key, std::string(text));
   game.Launch();
-  if (!game.WaitFor([&] { return game.Screen() != "loading"; }, 60s)) std::abort();
+  if (!game.WaitFor([&] { return !game.ReachableButtons().empty(); }, 60s)) std::abort();
 }
 
 void DeliverMessages(std::string_view text) {
