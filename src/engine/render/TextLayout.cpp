@@ -1,24 +1,22 @@
 #include "engine/render/TextLayout.h"
 
-#include <linebreak.h>
-
 #include <algorithm>
 #include <limits>
 #include <span>
+
+#include "engine/render/LineBreaks.h"
 
 namespace vq {
 namespace {
 
 constexpr float kLinePitch = 1.22f;  // ems
-constexpr float kOpticalMiddle =
-    0.37f;  // ems above the baseline: half a capital, and the middle of a Han sign
+// In ems above the baseline: half a capital, and the middle of a Han sign.
+constexpr float kOpticalMiddle = 0.37f;
 constexpr float kShrinkStep = 0.97f;
 constexpr float kSmallestShare = 0.4f;  // of the style's size
-constexpr float kTolerance = 0.01f;     // design units
+constexpr float kSmallestShareForWholeWords = 0.8f;
+constexpr float kTolerance = 0.01f;  // design units
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-
-// Where a line may start, from the least welcome place to the most.
-enum class Break { InWord, Word, Phrase };
 
 struct Cell {
   Fonts::Glyph glyph;
@@ -29,30 +27,12 @@ struct Cell {
 using Paragraph = std::vector<Cell>;
 using Line = std::span<const Cell>;
 
-bool IsHangul(char32_t character) { return character >= U'가' && character <= U'힣'; }
-
-// `allowed` is what Unicode's line breaking says of the place between the two characters.
-Break BreakBetween(char32_t previous, char32_t next, bool allowed) {
-  constexpr std::u32string_view kPhraseEnds = U" 。、，！？：；";
-  if (!allowed) return Break::InWord;
-  if (kPhraseEnds.find(previous) != std::u32string_view::npos) return Break::Phrase;
-  // Unicode lets Korean break after any syllable, but its readers expect whole words.
-  return IsHangul(previous) || IsHangul(next) ? Break::InWord : Break::Word;
-}
-
 Paragraph ShapeParagraph(const Fonts& fonts, std::u32string_view text, CjkFace face) {
-  [[maybe_unused]] static const bool kReady = (init_linebreak(), true);
-  if (text.empty()) return {};
-  const std::vector<utf32_t> characters(text.begin(), text.end());
-  std::vector<char> after(text.size());
-  set_linebreaks_utf32(characters.data(), text.size(), face == CjkFace::Chinese ? "zh" : "en", after.data());
-
+  const std::vector<Break> breaks = FindBreaks(text, face);
   Paragraph cells;
   for (const Fonts::Glyph& glyph : fonts.Shape(text, face)) {
     const size_t i = glyph.character;
-    const Break before =
-        i == 0 ? Break::InWord : BreakBetween(text[i - 1], text[i], after[i - 1] <= LINEBREAK_ALLOWBREAK);
-    cells.push_back({glyph, text[i] == U' ' || text[i] == U'\u3000', before});
+    cells.push_back({glyph, text[i] == U' ' || text[i] == U'\u3000', breaks[i]});
   }
   return cells;
 }
@@ -83,7 +63,7 @@ size_t CellsInFirstLine(Line rest, float limit, Break least) {
   float width = 0;
   size_t last_break = 0;
   for (size_t i = 0; i < rest.size(); ++i) {
-    if (rest[i].before >= std::max(least, Break::Word)) last_break = i;
+    if (rest[i].before >= std::max(least, Break::Tolerated)) last_break = i;
     width += rest[i].glyph.advance;
     if (width <= limit || rest[i].space || i == 0) continue;
     if (last_break > 0) return last_break;
@@ -104,15 +84,15 @@ std::vector<Line> Wrap(Line rest, float limit, Break least) {
   return lines;
 }
 
-// The narrowest setting with no more lines, so that no word is left alone on the last one.
+// The narrowest setting with no more lines, at the best breaks that allow as few.
 std::vector<Line> Balance(Line paragraph, std::vector<Line> lines, float room) {
   constexpr float kNarrower = 0.05f;  // ems
-  // Japanese and Chinese may break nearly anywhere, but read best broken at their punctuation.
-  Break least = Break::Word;
-  if (std::vector<Line> phrases = Wrap(paragraph, room, Break::Phrase);
-      phrases.size() == lines.size() && Widest(phrases) <= room) {
-    lines = std::move(phrases);
-    least = Break::Phrase;
+  Break least = Break::Tolerated;
+  for (const Break better : {Break::Word, Break::Phrase}) {
+    std::vector<Line> tidier = Wrap(paragraph, room, better);
+    if (tidier.size() > lines.size() || Widest(tidier) > room) break;
+    lines = std::move(tidier);
+    least = better;
   }
   while (lines.size() > 1) {
     const float limit = Widest(lines) - kNarrower;
@@ -147,14 +127,21 @@ Setting Set(const std::vector<Paragraph>& paragraphs, const TextBlock& block, fl
   return setting;
 }
 
-// A word is split only when shrinking cannot save it.
-Setting Fit(const std::vector<Paragraph>& paragraphs, const TextBlock& block) {
-  float share = 1;
-  for (; block.style.shrink && share > kSmallestShare; share *= kShrinkStep) {
-    Setting setting = Set(paragraphs, block, share, Break::Word);
-    if (setting.fits) return setting;
+// The largest setting that fits, or else the smallest that may be tried.
+Setting Shrink(const std::vector<Paragraph>& paragraphs, const TextBlock& block, float smallest,
+               Break least) {
+  for (float share = 1;; share *= kShrinkStep) {
+    Setting setting = Set(paragraphs, block, share, least);
+    if (setting.fits || !block.style.shrink || share <= smallest) return setting;
   }
-  return Set(paragraphs, block, share, Break::InWord);
+}
+
+// Text shrinks a little to avoid a poor break, and as far as it may to avoid a wrong one.
+Setting Fit(const std::vector<Paragraph>& paragraphs, const TextBlock& block) {
+  Setting setting = Shrink(paragraphs, block, kSmallestShareForWholeWords, Break::Word);
+  if (!setting.fits) setting = Shrink(paragraphs, block, kSmallestShare, Break::Tolerated);
+  if (!setting.fits) setting = Set(paragraphs, block, setting.font_size / block.style.size, Break::InWord);
+  return setting;
 }
 
 float LineStart(TextStyle::Align align, float width, float outline) {
