@@ -32,6 +32,7 @@
 #include "Popup/SpringHike/springWin.h"
 #include "Popup/everyDayLogin/everyDayLogin.h"
 #include "Popup/giftPack/giftPack.h"
+#include "Popup/introduce/introduce_spring.h"
 #include "Popup/noAds/noAds.h"
 #include "Scenes/MainScene.h"
 #include "Scenes/aniCtrl.h"
@@ -107,6 +108,7 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(quit_spring),
     COMPONENT(springHike),
     COMPONENT(springWin),
+    COMPONENT(introduce_spring),
     COMPONENT(multiPlayerAct),
     COMPONENT(match),
     COMPONENT(mainAct),
