@@ -39,7 +39,7 @@ void Describe(const Node& node, int depth, std::string& out) {
 
 }  // namespace
 
-Harness::Harness(std::filesystem::path store_folder) {
+Harness::Harness(std::filesystem::path store_folder) : asset_folder(FindAssetFolder()) {
   if (store_folder.empty()) store_folder = temporary_folder_.emplace(MakeTemporaryFolder());
   store_ = std::make_unique<SqliteStore>(store_folder);
   Log::SetObserver([this](Log::Level level, std::string_view line) {
@@ -64,7 +64,7 @@ void Harness::LaunchBare() {
 
 void Harness::Launch(std::string_view scene) {
   if (app_) Kill();
-  app_ = std::make_unique<App>(world.MakePlatform(*store_, FindAssetFolder(), seed), scene);
+  app_ = std::make_unique<App>(world.MakePlatform(*store_, asset_folder, seed), scene);
 }
 
 void Harness::Kill() {
@@ -226,7 +226,7 @@ bool Harness::Shows(std::string_view text) const { return std::ranges::count(Tex
 bool Harness::Shot(const std::filesystem::path& png) const {
   DrawList list;
   Draw(list);
-  return SaveScreenshot(list, FindAssetFolder(), png);
+  return SaveScreenshot(list, asset_folder, png);
 }
 
 std::string Harness::Tree() const {

@@ -27,7 +27,8 @@ class Harness {
   ~Harness();
 
   ScriptedWorld world;
-  uint64_t seed = 1;  // of the next launch
+  uint64_t seed = 1;                   // of the next launch
+  std::filesystem::path asset_folder;  // of the next launch; at first the game's own
 
   [[nodiscard]] SettingsStore& Store() { return *store_; }
 
