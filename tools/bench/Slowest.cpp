@@ -1,0 +1,153 @@
+// A walk through the game in the real window, with real sound, that watches every frame.
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <map>
+
+#include "Bench.h"
+#include "config/state/DataManager.h"
+#include "kit/manager/popupManager/PopupBase.h"
+#include "kit/manager/popupManager/PopupManager.h"
+#include "platform/desktop/AssetFolder.h"
+#include "platform/desktop/MixerAudio.h"
+#include "platform/desktop/Window.h"
+#include "support/TestPlayer.h"
+
+namespace vq::bench {
+namespace {
+
+constexpr Seconds kOpeningTime = 0.8s;
+constexpr int kSaves = 200;
+
+class Walk {
+ public:
+  Walk() {
+    game_.Store().Set("gameData", HomeSave(game_, /*in_race=*/false));
+    game_.Launch();
+    game_.on_frame = [this] { EndFrame(); };
+    frame_start_ = CpuMs();
+  }
+
+  void Go() {
+    Require(game_.WaitFor([this] { return game_.Screen() == "menu"; }), "reach the home screen");
+    game_.Wait(2s);
+    CloseDialogs();
+    VisitDialogs();
+    PlayLevel();
+    Save();
+  }
+
+  void ReportRows() const {
+    for (const auto& [activity, worst] : worst_) {
+      Report("slowest frame: " + activity, worst.ms, 2 * kFrameMs, "ms", worst.place);
+    }
+  }
+
+ private:
+  struct Frame {
+    double ms = 0;
+    std::string place;
+  };
+
+  void VisitDialogs() {
+    activity_ = "opening a page or a dialog";
+    for (const int page : {0, 2, 1}) Press("EventBtnChoseMenu", page);
+    for (const char* entry : {"EventBtnSet", "EventBtnAddStrength", "EventBtnHomeBoxXing", "EventBtnHomeBoxLevel",
+                              "EventBtnHomeChallenge", "EventBtnHomeTower", "ClickNoAdsBtn", "ClickgiftPack"}) {
+      Press(entry);
+      CloseDialogs();
+    }
+    Press("ClickSpringHike");
+    Press("ClickPlay");
+    Require(game_.WaitFor([this] { return game_.HasOverlay("mainSpring"); }), "join the race");
+    game_.Wait(kOpeningTime);
+    Press("Close");
+    Press("EventBtnHomeStart2");
+  }
+
+  void PlayLevel() {
+    activity_ = "loading a level";
+    Press("EventBtnSure");
+    Require(game_.WaitFor([] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused(); }), "load a level");
+    activity_ = "playing, winning, going home";
+    TestPlayer(game_).Play();
+    Require(game_.WaitForDialog("GameWin"), "win the level");
+    game_.Wait(2s);
+    Press("EventBtnExit");
+    Require(game_.WaitFor([this] { return game_.Screen() == "menu"; }), "go home");
+    game_.Wait(3s);
+  }
+
+  // A save waits for the disk, so this row goes by the wall clock.
+  void Save() {
+    game_.on_frame = {};
+    activity_ = "saving";
+    for (int i = 0; i < kSaves; ++i) {
+      const double start = WallMs();
+      ++DataManager::Instance().data.numCoin;
+      DataManager::Instance().SetData();
+      game_.Step();
+      Present();
+      Note(WallMs() - start);
+    }
+  }
+
+  void Press(const char* handler, int index = 0) {
+    Require(game_.TapWhenReady(handler, index), fmt::format("tap {} in \"{}\"", handler, Place()));
+    game_.Wait(kOpeningTime);
+  }
+
+  void CloseDialogs() {
+    while (PopupBase* dialog = PopupManager::Instance().Current()) {
+      dialog->Hide();
+      game_.Wait(kOpeningTime);
+    }
+  }
+
+  void Present() {
+    for (const auto& [file, volume] : std::exchange(game_.world.audio.effects, {})) audio_.PlayEffect(file, volume);
+    if (const auto music = std::exchange(game_.world.audio.music, {})) audio_.PlayMusic(music->file, music->volume);
+    game_.Draw(list_);
+    window_.Present(list_);
+  }
+
+  // A frame is charged with all that has happened since the last one, the input included.
+  void EndFrame() {
+    Present();
+    Note(CpuMs() - frame_start_);
+    frame_start_ = CpuMs();
+  }
+
+  void Note(double ms) {
+    if (std::getenv("SLOW") && ms > 18) fmt::print("{:.1f} {} {} t={:.2f}\n", ms, activity_, Place(), Now().count());
+    Frame& worst = worst_[activity_];
+    if (ms > worst.ms) worst = {ms, Place()};
+  }
+
+  [[nodiscard]] std::string Place() const {
+    if (!game_.Dialog().empty()) return game_.Dialog();
+    return game_.Overlays().empty() ? game_.Screen() : game_.Overlays().back();
+  }
+
+  Window window_{FindAssetFolder()};
+  MixerAudio audio_;
+  Harness game_;
+  DrawList list_;
+  std::string activity_ = "from the launch to the home screen";
+  double frame_start_ = 0;
+  std::map<std::string, Frame> worst_;  // by activity
+};
+
+}  // namespace
+
+void MeasureSlowestFrames() {
+  Walk walk;
+  walk.Go();
+  walk.ReportRows();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  Report("peak memory over all of that", static_cast<double>(usage.ru_maxrss) * 1024 / 1e6, 100, "MB", "resident");
+}
+
+}  // namespace vq::bench
