@@ -9,12 +9,18 @@ find_file(VARNOQUEST_CJK_FONT NotoSansCJK-Bold.ttc PATHS /usr/share/fonts PATH_S
 add_executable(varnoquest-synth tools/assets/synth.cpp)
 target_compile_options(varnoquest-synth PRIVATE -O2)
 
+pkg_check_modules(PackLibraries REQUIRED IMPORTED_TARGET libpng libzstd)
+add_executable(varnoquest-pack tools/assets/pack.cpp src/engine/render/Bitmap.cpp src/engine/render/PackedBitmap.cpp)
+target_include_directories(varnoquest-pack PRIVATE src)
+target_link_libraries(varnoquest-pack PRIVATE PkgConfig::PackLibraries)
+target_compile_options(varnoquest-pack PRIVATE -O2)
+
 set(asset_folder ${PROJECT_BINARY_DIR}/assets)
 add_custom_target(assets ALL
   COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tools/assets/build_assets.py
     --project ${PROJECT_SOURCE_DIR} --output ${asset_folder}
-    --rsvg-convert ${RSVG_CONVERT} --synth $<TARGET_FILE:varnoquest-synth>
+    --rsvg-convert ${RSVG_CONVERT} --pack $<TARGET_FILE:varnoquest-pack> --synth $<TARGET_FILE:varnoquest-synth>
     --latin-font ${VARNOQUEST_LATIN_FONT} --cjk-font ${VARNOQUEST_CJK_FONT}
-  DEPENDS varnoquest-synth
+  DEPENDS varnoquest-pack varnoquest-synth
   COMMENT "Updating the assets"
   VERBATIM)

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Mirrors assets/ into the form that the game loads, redoing only what changed.
 
-Pictures (.svg) become .png, scores (.score) become .wav, and .xml and .json files are copied.
-tests/assets/ lands under test/. sprites.tsv lists each picture's size and slices in design units.
+Pictures (.svg) become .pix (see PackedBitmap.h), scores (.score) become .wav, and .xml and .json files are
+copied. tests/assets/ lands under test/. sprites.tsv lists each picture's size and slices in design units.
 """
 
 import argparse
@@ -17,7 +17,7 @@ from xml.etree import ElementTree
 
 DEFAULT_DENSITY = 2
 INDEX_NAME = "sprites.tsv"
-OUTPUT_SUFFIXES = {".svg": ".png", ".score": ".wav", ".xml": ".xml", ".json": ".json"}
+OUTPUT_SUFFIXES = {".svg": ".pix", ".score": ".wav", ".xml": ".xml", ".json": ".json"}
 
 
 @dataclass
@@ -77,6 +77,7 @@ def update(source, output, picture, options):
     if picture:
         width, height = (str(max(1, round(side * picture.density))) for side in picture.size)
         subprocess.run([options.rsvg_convert, "-w", width, "-h", height, "-o", output, source], check=True)
+        subprocess.run([options.pack, output, output], check=True)
     elif source.suffix == ".score":
         subprocess.run([options.synth, source, output], check=True)
     else:
@@ -94,7 +95,7 @@ def write_index(path, pictures):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for option in ("project", "output", "rsvg-convert", "synth", "latin-font", "cjk-font"):
+    for option in ("project", "output", "rsvg-convert", "pack", "synth", "latin-font", "cjk-font"):
         parser.add_argument(f"--{option}", type=Path, required=True)
     options = parser.parse_args()
 

@@ -21,7 +21,7 @@ struct Scenario {
 
 constexpr Scenario kScenarios[] = {
     {"board", MeasureBoardFrames}, {"race", MeasureRaceFrames}, {"slowest", MeasureSlowestFrames},
-    {"launch", MeasureLaunch},     {"rest", MeasureRest},       {"long", MeasureLongRun},
+    {"launch", MeasureLaunch},     {"rest", MeasureRest},
 };
 
 constexpr const char* kRowFormat = "{:<50} {:>11}  {:>11}  {:<6}  {}\n";
@@ -67,7 +67,7 @@ bool RunApart(const Scenario& scenario) {
 bool Run(std::span<char*> arguments) {
   for (const std::string_view name : arguments) {
     if (std::ranges::count(kScenarios, name, &Scenario::name) > 0) continue;
-    throw std::runtime_error("usage: varnoquest-bench [board] [race] [slowest] [launch] [rest] [long]");
+    throw std::runtime_error("usage: varnoquest-bench [board] [race] [slowest] [launch] [rest]");
   }
   MoveToVirtualDisplay(arguments);
   fmt::print(kRowFormat, "what", "measured", "at most", "goal", "");
@@ -97,12 +97,15 @@ double Percentile(std::vector<double> values, int percent) {
   return values.at((values.size() - 1) * percent / 100);
 }
 
-std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+std::filesystem::path ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
 
 std::string LargestLevelSave() { return R"({"boxData":{"level":68},"boxGood":{"level":13}})"; }
 
 std::string HomeSave(const Harness& game, bool in_race) {
   return fmt::format(R"({{"boxData":{{"first":false,"level":68}},"boxGood":{{"level":13}},"numCoin":5000,
+      "challengeData":{{"guide":{{"isTouchChallenge":false,"isTouchGift":false}}}},
       "strength":{{"count":3}},"firstNoads":false,"firstOpeneveryDay":false,"everyDayFirstLoginTime":{0},
       "SpringData":{{"joinBool":{1},"joinTime":{2},"firstOpen":false}}}})",
                      game.world.clock.unix_milliseconds, in_race,

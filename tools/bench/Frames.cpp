@@ -30,6 +30,7 @@ void MeasureFrames(std::string_view screen, Harness& game, const std::function<v
   std::vector<double> whole;
   std::vector<double> bare;
   for (int frame = 0; frame < kFrames; ++frame) {
+    SdlTape::Start();
     const double start = CpuMs();
     input(frame);
     game.Step();
@@ -56,7 +57,8 @@ void MeasureBoardFrames() {
   Harness game;
   game.Store().Set("gameData", LargestLevelSave());
   game.Launch();
-  Require(game.WaitFor([] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused(); }), "start the level");
+  Require(game.WaitFor([] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused(); }),
+          "start the level");
   game.Wait(2s);
   game.Down(ShownBoard()->WorldPoint(ShownBoard()->GetBoard().goods.front().slot));
   MeasureFrames("largest level, dragging", game, [&game](int frame) {

@@ -46,7 +46,8 @@ double TimeToFirstFrame(const std::filesystem::path& program) {
 // Lets the real main loop run the game for as long as a scenario needs.
 class Stretch final : public WindowContent {
  public:
-  Stretch(DesktopGame& game, std::function<bool()> has_ended) : game_(game), has_ended_(std::move(has_ended)) {}
+  Stretch(DesktopGame& game, std::function<bool()> has_ended)
+      : game_(game), has_ended_(std::move(has_ended)) {}
 
   void Handle(const PointerEvent& event) override { game_.Handle(event); }
   void Step() override { game_.Step(); }
@@ -138,7 +139,5 @@ void MeasureRest() {
   Report("the same under the idle hint", desktop.RunFor(4s), 3, "%");
   MeasureMinimised(desktop);
 }
-
-void MeasureLongRun() {}
 
 }  // namespace vq::bench

@@ -8,7 +8,6 @@
 // The names are the linker's: see --wrap in CMakeLists.txt.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
-decltype(SDL_RenderClear) __real_SDL_RenderClear;
 decltype(SDL_RenderFillRect) __real_SDL_RenderFillRect;
 decltype(SDL_RenderGeometry) __real_SDL_RenderGeometry;
 decltype(SDL_RenderCopyF) __real_SDL_RenderCopyF;
@@ -25,10 +24,13 @@ struct Quad {
   std::function<int()> draw;
 };
 
+bool recording = false;
 SDL_Renderer* renderer = nullptr;
 std::vector<Quad> tape;
 
-int Record(SDL_Texture* texture, std::function<int()> draw) {
+int Record(SDL_Renderer* sdl, SDL_Texture* texture, std::function<int()> draw) {
+  if (!recording) return draw();
+  renderer = sdl;
   Quad& quad = tape.emplace_back(Quad{.texture = texture, .draw = std::move(draw)});
   auto& [r, g, b, a] = quad.color;
   SDL_RenderGetClipRect(renderer, &quad.clip);
@@ -47,32 +49,31 @@ int Record(SDL_Texture* texture, std::function<int()> draw) {
 
 extern "C" {
 
-int __wrap_SDL_RenderClear(SDL_Renderer* sdl) {
-  renderer = sdl;
-  tape.clear();
-  return Record(nullptr, [sdl] { return __real_SDL_RenderClear(sdl); });
-}
-
 int __wrap_SDL_RenderFillRect(SDL_Renderer* sdl, const SDL_Rect* area) {
-  return Record(nullptr, [sdl, area = *area] { return __real_SDL_RenderFillRect(sdl, &area); });
+  return Record(sdl, nullptr, [sdl, area = *area] { return __real_SDL_RenderFillRect(sdl, &area); });
 }
 
 int __wrap_SDL_RenderGeometry(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Vertex* corners,
                               int corner_count, const int* order, int order_count) {
-  return Record(texture, [=, corners = std::vector(corners, corners + corner_count),
-                          order = std::vector(order, order + order_count)] {
-    return __real_SDL_RenderGeometry(sdl, texture, corners.data(), corner_count, order.data(), order_count);
-  });
+  return Record(sdl, texture,
+                [=, corners = std::vector(corners, corners + corner_count),
+                 order = std::vector(order, order + order_count)] {
+                  return __real_SDL_RenderGeometry(sdl, texture, corners.data(), corner_count, order.data(),
+                                                   order_count);
+                });
 }
 
-int __wrap_SDL_RenderCopyF(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* from, const SDL_FRect* to) {
-  return Record(texture, [=, from = *from, to = *to] { return __real_SDL_RenderCopyF(sdl, texture, &from, &to); });
+int __wrap_SDL_RenderCopyF(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* from,
+                           const SDL_FRect* to) {
+  return Record(sdl, texture,
+                [=, from = *from, to = *to] { return __real_SDL_RenderCopyF(sdl, texture, &from, &to); });
 }
 
 // The renderer turns everything about its centre.
-int __wrap_SDL_RenderCopyExF(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* from, const SDL_FRect* to,
-                             double degrees, const SDL_FPoint* /*centre*/, SDL_RendererFlip flip) {
-  return Record(texture, [=, from = *from, to = *to] {
+int __wrap_SDL_RenderCopyExF(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* from,
+                             const SDL_FRect* to, double degrees, const SDL_FPoint* /*centre*/,
+                             SDL_RendererFlip flip) {
+  return Record(sdl, texture, [=, from = *from, to = *to] {
     return __real_SDL_RenderCopyExF(sdl, texture, &from, &to, degrees, nullptr, flip);
   });
 }
@@ -80,6 +81,11 @@ int __wrap_SDL_RenderCopyExF(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_
 // NOLINTEND(bugprone-reserved-identifier)
 
 namespace vq::bench::SdlTape {
+
+void Start() {
+  recording = true;
+  tape.clear();
+}
 
 void Replay() {
   for (const Quad& quad : tape) {

@@ -2,8 +2,9 @@
 
 namespace vq::bench::SdlTape {
 
-// The linker sends this program's SDL drawing calls through the tape, which holds those made since the
-// last clearing of the screen. Replay makes them again, with no game or renderer around them.
+// The linker sends this program's SDL drawing calls through the tape. Replay makes those since the last Start
+// again, with no game or renderer around them.
+void Start();
 void Replay();
 int QuadCount();
 

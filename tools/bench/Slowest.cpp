@@ -53,8 +53,9 @@ class Walk {
   void VisitDialogs() {
     activity_ = "opening a page or a dialog";
     for (const int page : {0, 2, 1}) Press("EventBtnChoseMenu", page);
-    for (const char* entry : {"EventBtnSet", "EventBtnAddStrength", "EventBtnHomeBoxXing", "EventBtnHomeBoxLevel",
-                              "EventBtnHomeChallenge", "EventBtnHomeTower", "ClickNoAdsBtn", "ClickgiftPack"}) {
+    for (const char* entry :
+         {"EventBtnSet", "EventBtnAddStrength", "EventBtnHomeBoxXing", "EventBtnHomeBoxLevel",
+          "EventBtnHomeChallenge", "EventBtnHomeTower", "ClickNoAdsBtn", "ClickgiftPack"}) {
       Press(entry);
       CloseDialogs();
     }
@@ -69,7 +70,8 @@ class Walk {
   void PlayLevel() {
     activity_ = "loading a level";
     Press("EventBtnSure");
-    Require(game_.WaitFor([] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused(); }), "load a level");
+    Require(game_.WaitFor([] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused(); }),
+            "load a level");
     activity_ = "playing, winning, going home";
     TestPlayer(game_).Play();
     Require(game_.WaitForDialog("GameWin"), "win the level");
@@ -106,8 +108,10 @@ class Walk {
   }
 
   void Present() {
-    for (const auto& [file, volume] : std::exchange(game_.world.audio.effects, {})) audio_.PlayEffect(file, volume);
-    if (const auto music = std::exchange(game_.world.audio.music, {})) audio_.PlayMusic(music->file, music->volume);
+    for (const auto& [file, volume] : std::exchange(game_.world.audio.effects, {}))
+      audio_.PlayEffect(file, volume);
+    if (const auto music = std::exchange(game_.world.audio.music, {}))
+      audio_.PlayMusic(music->file, music->volume);
     game_.Draw(list_);
     window_.Present(list_);
   }
@@ -120,7 +124,6 @@ class Walk {
   }
 
   void Note(double ms) {
-    if (std::getenv("SLOW") && ms > 18) fmt::print("{:.1f} {} {} t={:.2f}\n", ms, activity_, Place(), Now().count());
     Frame& worst = worst_[activity_];
     if (ms > worst.ms) worst = {ms, Place()};
   }
@@ -147,7 +150,8 @@ void MeasureSlowestFrames() {
   walk.ReportRows();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  Report("peak memory over all of that", static_cast<double>(usage.ru_maxrss) * 1024 / 1e6, 100, "MB", "resident");
+  Report("peak memory over all of that", static_cast<double>(usage.ru_maxrss) * 1024 / 1e6, 100, "MB",
+         "resident");
 }
 
 }  // namespace vq::bench

@@ -33,7 +33,7 @@ Catalogue::Catalogue(std::filesystem::path folder) : folder_(std::move(folder)) 
   Sprite sprite;
   while (index >> name >> sprite.size.x >> sprite.size.y >> sprite.slice.left >> sprite.slice.top >>
          sprite.slice.right >> sprite.slice.bottom) {
-    sprite.file = folder_ / (name + ".png");
+    sprite.file = folder_ / (name + ".pix");
     sprites_.emplace(name, sprite);
   }
 }

@@ -18,7 +18,7 @@ struct Sprite {
     friend bool operator==(const Slice&, const Slice&) = default;
   };
 
-  std::filesystem::path file;  // a PNG of any density
+  std::filesystem::path file;  // a packed bitmap of any density
   Vec2 size;                   // design units
   Slice slice;
 };

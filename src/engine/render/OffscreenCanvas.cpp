@@ -29,6 +29,11 @@ void OffscreenCanvas::Draw(const DrawList& list) {
   SDL_RenderFlush(target_->sdl.get());
 }
 
+void OffscreenCanvas::DrawChanges(const DrawList& list) {
+  renderer_.DrawChanges(list);
+  SDL_RenderFlush(target_->sdl.get());
+}
+
 const Renderer& OffscreenCanvas::GetRenderer() const { return renderer_; }
 
 Bitmap OffscreenCanvas::Pixels() const {

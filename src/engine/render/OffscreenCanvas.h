@@ -16,6 +16,7 @@ class OffscreenCanvas {
   ~OffscreenCanvas();
 
   void Draw(const DrawList& list);
+  void DrawChanges(const DrawList& list);
 
   [[nodiscard]] const Renderer& GetRenderer() const;
   [[nodiscard]] Bitmap Pixels() const;

@@ -5,18 +5,21 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
 
+#include "engine/render/Quad.h"
 #include "engine/render/TextureCache.h"
 
 namespace vq {
 namespace {
 
-constexpr SDL_Color kLetterbox{0x1E, 0x12, 0x38, 0xFF};
-constexpr float kTurnTolerance = 0.01f;  // degrees
+constexpr Color kLetterbox = Color::Hex(0x1E1238);
+constexpr float kTurnTolerance = 0.01f;   // degrees
+constexpr size_t kSparePixels = 200'000;  // a few milliseconds of making textures
 
 int Round(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 
-SDL_Color ToSdl(Color color) {
+std::array<Uint8, 4> ToBytes(Color color) {
   const auto byte = [](float value) {
     return static_cast<Uint8>(Round(std::clamp(value, 0.0f, 1.0f) * 255));
   };
@@ -33,7 +36,8 @@ struct Viewport {
         std::min(static_cast<float>(width) / kCanvasSize.x, static_cast<float>(height) / kCanvasSize.y);
     const int w = std::max(1, Round(kCanvasSize.x * fit));
     const int h = std::max(1, Round(kCanvasSize.y * fit));
-    return {{(width - w) / 2, (height - h) / 2, w, h},
+    return {{0, 0, width, height},
+            {(width - w) / 2, (height - h) / 2, w, h},
             {static_cast<float>(w) / kCanvasSize.x, static_cast<float>(h) / kCanvasSize.y}};
   }
 
@@ -42,7 +46,7 @@ struct Viewport {
             static_cast<float>(area.y) + (kCanvasRect.max.y - world.y) * density.y};
   }
 
-  [[nodiscard]] SDL_Rect ToPixels(const Rect& world) const {
+  [[nodiscard]] Quad::Box ToPixels(const Rect& world) const {
     const Vec2 low = ToPixels(world.min);
     const Vec2 high = ToPixels(world.max);
     return {Round(low.x), Round(high.y), Round(high.x) - Round(low.x), Round(low.y) - Round(high.y)};
@@ -53,20 +57,49 @@ struct Viewport {
             kCanvasRect.max.y - (pixel.y - static_cast<float>(area.y)) / density.y};
   }
 
-  SDL_Rect area{};
+  Quad::Box output;
+  Quad::Box area;
   Vec2 density;  // pixels to the design unit
 };
 
-// The scale to make an item's texture for. Things rest at whole percentages, and get a texture that is
-// copied pixel for pixel. The scales that a tween passes through share a few slightly larger ones.
-float TextureScale(float scale) {
-  constexpr float kDialogScale = 1.2f;
-  constexpr float kLargest = 2 * kDialogScale;
-  scale = std::min(std::abs(scale), kLargest);
-  const float percent = std::round(scale * 100);
-  if (percent > 0 && std::abs(scale * 100 - percent) < 0.002f) return percent / 100;
-  const float half_octaves = std::ceil(2 * std::log2(scale / kDialogScale));
-  return kDialogScale * std::exp2(std::max(half_octaves, -8.0f) / 2);
+// Picks the scale to make an item's texture for. What is at rest gets one that is copied pixel for pixel. The
+// scales that a tween passes through share one for each octave; a dialog's bounce lies within one.
+class TextureScales {
+ public:
+  void BeginFrame() {
+    last_frame_.swap(this_frame_);
+    this_frame_.clear();
+  }
+
+  float For(float scale) {
+    scale = std::min(std::abs(scale), 2 * kDialogScale);
+    const float percent = std::round(scale * 100);
+    if (percent > 0 && std::abs(scale * 100 - percent) < kPercentTolerance) return percent / 100;
+    // Rounded, as the scale of a thing that turns wavers in its last digits.
+    const int thousandths = Round(scale * 1000);
+    this_frame_.insert(thousandths);
+    if (thousandths > 0 && last_frame_.contains(thousandths)) return static_cast<float>(thousandths) / 1000;
+    return kDialogScale * std::exp2(std::max(std::ceil(std::log2(scale / kBounceScale)), kLowestOctave));
+  }
+
+ private:
+  static constexpr float kDialogScale = 1.2f;
+  static constexpr float kBounceScale = 1.4f;
+  static constexpr float kLowestOctave = -3;
+  static constexpr float kPercentTolerance = 0.002f;
+
+  std::unordered_set<int> last_frame_;
+  std::unordered_set<int> this_frame_;
+};
+
+Quad PlainQuad(const Quad::Box& box, Color color) {
+  const auto vector = [](int x, int y) { return Vec2{static_cast<float>(x), static_cast<float>(y)}; };
+  const auto tint = ToBytes(color);
+  return {.corner = vector(box.x, box.y),
+          .size = vector(box.w, box.h),
+          .blended = tint[3] < 255,
+          .tint = tint,
+          .clip = box};
 }
 
 bool IsUpright(const Transform& transform) { return transform.x_axis.y == 0 && transform.y_axis.x == 0; }
@@ -105,28 +138,53 @@ class Renderer::Impl {
   }
 
   void Draw(const DrawList& list) {
-    viewport_ = Viewport::Of(sdl_);
-    textures_.Trim(static_cast<size_t>(viewport_.area.w) * viewport_.area.h);
-    SDL_SetRenderDrawColor(sdl_, kLetterbox.r, kLetterbox.g, kLetterbox.b, kLetterbox.a);
-    SDL_RenderClear(sdl_);
+    MakeQuads(list);
+    DrawQuads(sdl_, quads_, viewport_.output.Sdl());
+  }
 
-    size_t first = list.items.size();
-    while (first > 0 && !HidesAllBehind(list.items[--first])) continue;
-    for (size_t i = first; i < list.items.size(); ++i) {
-      const DrawItem& item = list.items[i];
-      if (!MayShow(item)) continue;
-      if (const auto* picture = std::get_if<Picture>(&item.content)) {
-        DrawPicture(item, *picture);
-      } else if (const auto& text = std::get<std::shared_ptr<const TextBlock>>(item.content)) {
-        DrawText(item, *text, list.face);
-      }
-    }
-    SDL_RenderSetClipRect(sdl_, nullptr);
+  void DrawChanges(const DrawList& list) {
+    // A GPU's buffers take turns, so none of them holds the last frame.
+    if (!software_) return Draw(list);
+    // The last frame's textures outlive this one, so no new texture can pass for one of them.
+    last_quads_.swap(quads_);
+    MakeQuads(list);
+    DrawQuads(sdl_, quads_, ChangedArea(last_quads_, quads_));
   }
 
   [[nodiscard]] Vec2 ToCanvas(Vec2 pixel) const { return Viewport::Of(sdl_).ToCanvas(pixel); }
 
  private:
+  void MakeQuads(const DrawList& list) {
+    viewport_ = Viewport::Of(sdl_);
+    textures_.Trim(static_cast<size_t>(viewport_.area.w) * viewport_.area.h);
+    scales_.BeginFrame();
+    quads_.assign({PlainQuad(viewport_.output, kLetterbox)});
+
+    size_t first = list.items.size();
+    while (first > 0 && !HidesAllBehind(list.items[--first])) continue;
+    for (const DrawItem& item : std::span(list.items).subspan(first)) Add(item, list.face);
+    Prepare(std::span(list.items).first(first), list.face);
+  }
+
+  // A screen that waits behind another gets its textures a few at a time, in frames that have little to do.
+  void Prepare(std::span<const DrawItem> hidden, CjkFace face) {
+    const size_t shown = quads_.size();
+    for (const DrawItem& item : hidden) {
+      if (textures_.PixelsHandled() > kSparePixels) break;
+      Add(item, face);
+    }
+    quads_.resize(shown);
+  }
+
+  void Add(const DrawItem& item, CjkFace face) {
+    if (!MayShow(item)) return;
+    if (const auto* picture = std::get_if<Picture>(&item.content)) {
+      AddPicture(item, *picture);
+    } else if (const auto& text = std::get<std::shared_ptr<const TextBlock>>(item.content)) {
+      AddText(item, *text, face);
+    }
+  }
+
   bool HidesAllBehind(const DrawItem& item) {
     const auto* picture = std::get_if<Picture>(&item.content);
     return picture != nullptr && picture->fill >= 1 && item.tint.a >= 1 && IsUpright(item.to_world) &&
@@ -136,63 +194,50 @@ class Renderer::Impl {
 
   const Texture& TextureOf(const DrawItem& item, const Picture& picture) {
     const Vec2 scale = item.to_world.Scale();
-    const Vec2 density = viewport_.density * Vec2{TextureScale(scale.x), TextureScale(scale.y)};
+    const Vec2 density = viewport_.density * Vec2{scales_.For(scale.x), scales_.For(scale.y)};
     return textures_.ForPicture(picture, item.rect.Size(), density);
   }
 
-  void DrawPicture(const DrawItem& item, const Picture& picture) {
+  void AddPicture(const DrawItem& item, const Picture& picture) {
     const Rect shown = LeftPart(item.rect, picture.fill);
     if (!(picture.fill > 0) || shown.IsEmpty() || !Reaches(item, shown)) return;
-    if (picture.sprite == nullptr) return Fill(item, shown);
-    Copy(item, TextureOf(item, picture), item.rect, std::min(picture.fill, 1.0f));
+    if (picture.sprite == nullptr) return AddFill(item, shown);
+    AddCopy(item, TextureOf(item, picture), item.rect, std::min(picture.fill, 1.0f));
   }
 
-  void DrawText(const DrawItem& item, const TextBlock& block, CjkFace face) {
+  void AddText(const DrawItem& item, const TextBlock& block, CjkFace face) {
     // Text may run past its box, but not by half a screen: rows far down a list are never rasterised.
     const Vec2 overrun{kCanvasSize.x, kCanvasSize.y / 4};
     if (!Reaches(item, {item.rect.min - overrun, item.rect.max + overrun})) return;
     const Vec2 scale = item.to_world.Scale();
-    const float density = viewport_.density.y * TextureScale(std::max(std::abs(scale.x), scale.y));
+    const float density = viewport_.density.y * scales_.For(std::max(std::abs(scale.x), scale.y));
     const Texture& texture = textures_.ForText(block, face, density);
 
     Vec2 anchor = item.rect.Centre();
     if (block.style.align == TextStyle::Align::Left) anchor.x = item.rect.min.x;
     if (block.style.align == TextStyle::Align::Right) anchor.x = item.rect.max.x;
     const Rect rect{anchor + texture.text_rect.min, anchor + texture.text_rect.max};
-    if (Reaches(item, rect)) Copy(item, texture, rect, 1);
+    if (Reaches(item, rect)) AddCopy(item, texture, rect, 1);
   }
 
-  // False when not a pixel is left to draw on.
-  [[nodiscard]] bool Clip(const DrawItem& item) {
-    const SDL_Rect clip = viewport_.ToPixels(item.clip.Intersection(kCanvasRect));
-    return !SDL_RectEmpty(&clip) && SDL_RenderSetClipRect(sdl_, &clip) == 0;
+  [[nodiscard]] Quad::Box ClipOf(const DrawItem& item) const {
+    return viewport_.ToPixels(item.clip.Intersection(kCanvasRect));
   }
 
-  void Fill(const DrawItem& item, const Rect& rect) {
-    const SDL_Color color = ToSdl(item.tint);
-    if (!Clip(item)) return;
-    SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (IsUpright(item.to_world)) {
-      const SDL_Rect area = viewport_.ToPixels(item.to_world.Bounds(rect).Intersection(kCanvasRect));
-      if (SDL_RectEmpty(&area)) return;
-      SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
-      SDL_RenderFillRect(sdl_, &area);
-      return;
-    }
-    const auto corner = [&](float x, float y) {
-      const Vec2 at = viewport_.ToPixels(item.to_world.Apply({x, y}));
-      return SDL_Vertex{{at.x, at.y}, color};
-    };
-    const std::array corners{corner(rect.min.x, rect.min.y), corner(rect.max.x, rect.min.y),
-                             corner(rect.max.x, rect.max.y), corner(rect.min.x, rect.max.y)};
-    constexpr std::array kTriangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(sdl_, nullptr, corners.data(), corners.size(), kTriangles.data(), kTriangles.size());
+  void AddFill(const DrawItem& item, const Rect& rect) {
+    const Rect bounds = item.to_world.Bounds(rect).Intersection(item.clip).Intersection(kCanvasRect);
+    Quad& quad = quads_.emplace_back(PlainQuad(viewport_.ToPixels(bounds), item.tint));
+    if (IsUpright(item.to_world)) return;
+    const Vec2 scale = item.to_world.Scale();
+    quad.size = rect.Size() * Vec2{std::abs(scale.x), scale.y} * viewport_.density;
+    quad.corner = viewport_.ToPixels(item.to_world.Apply(rect.Centre())) - quad.size / 2;
+    quad.degrees = -item.to_world.Degrees();
   }
 
   // `rect` is where the whole texture belongs; only the share `fill` of it is drawn, from the left.
-  void Copy(const DrawItem& item, const Texture& texture, const Rect& rect, float fill) {
+  void AddCopy(const DrawItem& item, const Texture& texture, const Rect& rect, float fill) {
     const Vec2 texture_size{static_cast<float>(texture.width), static_cast<float>(texture.height)};
-    const SDL_Rect source{0, 0, Round(texture_size.x * fill), texture.height};
+    const Quad::Box source{0, 0, Round(texture_size.x * fill), texture.height};
     if (!texture.sdl || source.w == 0) return;
     fill = static_cast<float>(source.w) / texture_size.x;
 
@@ -210,27 +255,26 @@ class Renderer::Impl {
     if (size.x <= 0 || size.y <= 0) return;
     Vec2 corner = viewport_.ToPixels(item.to_world.Apply(LeftPart(rect, fill).Centre())) - size / 2;
     if (snap) corner = {std::floor(corner.x + 0.5f), std::floor(corner.y + 0.5f)};
-    const SDL_FRect target{corner.x, corner.y, size.x, size.y};
 
-    SDL_Texture* sdl = texture.sdl.get();
-    const SDL_Color tint = ToSdl(item.tint);
-    const bool solid = texture.opaque && tint.a == 255 && !turned;
-    SDL_SetTextureBlendMode(sdl, solid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(sdl, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(sdl, tint.a);
-    if (!Clip(item)) return;
-    if (turned || scale.x < 0) {
-      const SDL_RendererFlip flip = scale.x < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-      SDL_RenderCopyExF(sdl_, sdl, &source, &target, turned ? -degrees : 0, nullptr, flip);
-    } else {
-      SDL_RenderCopyF(sdl_, sdl, &source, &target);
-    }
+    const auto tint = ToBytes(item.tint);
+    quads_.push_back({.texture = texture.sdl.get(),
+                      .source = source,
+                      .corner = corner,
+                      .size = size,
+                      .degrees = turned ? -degrees : 0,
+                      .mirrored = scale.x < 0,
+                      .blended = !texture.opaque || tint[3] < 255 || turned,
+                      .tint = tint,
+                      .clip = ClipOf(item)});
   }
 
   SDL_Renderer* sdl_;
   bool software_ = false;
   TextureCache textures_;
+  TextureScales scales_;
   Viewport viewport_;
+  std::vector<Quad> quads_;
+  std::vector<Quad> last_quads_;
 };
 
 Renderer::Renderer(SDL_Renderer* sdl, const std::filesystem::path& asset_folder)
@@ -239,6 +283,8 @@ Renderer::Renderer(SDL_Renderer* sdl, const std::filesystem::path& asset_folder)
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(const DrawList& list) { impl_->Draw(list); }
+
+void Renderer::DrawChanges(const DrawList& list) { impl_->DrawChanges(list); }
 
 Vec2 Renderer::ToCanvas(float pixel_x, float pixel_y) const { return impl_->ToCanvas({pixel_x, pixel_y}); }
 

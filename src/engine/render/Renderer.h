@@ -18,6 +18,8 @@ class Renderer {
 
   // Letterboxes the canvas into the current output size. The caller presents.
   void Draw(const DrawList& list);
+  // The same, with less work, for an output that still holds the last frame.
+  void DrawChanges(const DrawList& list);
 
   // From pixels of the output, origin at its upper left, to the canvas.
   [[nodiscard]] Vec2 ToCanvas(float pixel_x, float pixel_y) const;

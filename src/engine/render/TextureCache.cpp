@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/PackedBitmap.h"
 #include "engine/render/Resample.h"
 #include "engine/render/TextImage.h"
 
@@ -86,12 +87,13 @@ void TextureCache::Trim(size_t canvas_pixels) {
   sources_.Trim(kSourceBudget);
   pictures_.Trim(kPictureBudget * canvas_bytes);
   texts_.Trim(kTextBudget * canvas_bytes);
+  pixels_handled_ = 0;
 }
 
 const Bitmap& TextureCache::Source(const std::string& file) {
   sources_.Trim(kSourceBudget);  // a frame may need many, but only one at a time
   return sources_.Get(file, [&] {
-    if (std::optional<Bitmap> bitmap = Bitmap::Load(file)) return std::move(*bitmap);
+    if (std::optional<Bitmap> bitmap = LoadPacked(file)) return std::move(*bitmap);
     if (broken_files_.insert(file).second) Log::Warning("cannot load the picture {}", file);
     return Placeholder();
   });
@@ -99,13 +101,15 @@ const Bitmap& TextureCache::Source(const std::string& file) {
 
 Bitmap TextureCache::Compose(const Sprite& sprite, const PictureKey& key) {
   const Bitmap& source = Source(key.file);
+  pixels_handled_ += source.pixels.size();
   const auto [left, top, right, bottom] = sprite.slice;
   return Resample(source,
                   MapAxis(source.width, key.width, sprite.size.x, {left, right}, key.density.x, key.tiled),
                   MapAxis(source.height, key.height, sprite.size.y, {top, bottom}, key.density.y, key.tiled));
 }
 
-Texture TextureCache::Upload(const Bitmap& bitmap) const {
+Texture TextureCache::Upload(const Bitmap& bitmap) {
+  pixels_handled_ += bitmap.pixels.size();
   if (bitmap.pixels.empty()) return {};
   static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "a Bitmap::Pixel is taken for a packed ARGB value");
   Texture texture{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.IsOpaque()};

@@ -40,6 +40,8 @@ class TextureCache {
 
   // Call between frames; textures handed out before may go. The budget grows with the canvas.
   void Trim(size_t canvas_pixels);
+  // Read and written for new textures since then: a measure of the time that they took.
+  [[nodiscard]] size_t PixelsHandled() const { return pixels_handled_; }
 
  private:
   struct PictureKey {
@@ -67,7 +69,7 @@ class TextureCache {
 
   const Bitmap& Source(const std::string& file);
   Bitmap Compose(const Sprite& sprite, const PictureKey& key);
-  [[nodiscard]] Texture Upload(const Bitmap& bitmap) const;
+  Texture Upload(const Bitmap& bitmap);
 
   SDL_Renderer* sdl_;
   Fonts fonts_;
@@ -75,6 +77,7 @@ class TextureCache {
   LruCache<PictureKey, Texture, Hash> pictures_;
   LruCache<TextKey, Texture, Hash> texts_;
   std::unordered_set<std::string> broken_files_;  // warned about once each
+  size_t pixels_handled_ = 0;
 };
 
 }  // namespace vq

@@ -1,12 +1,11 @@
 #include "platform/desktop/Window.h"
 
-#include <SDL_image.h>
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/render/PackedBitmap.h"
 #include "platform/desktop/QuietStderr.h"
 
 namespace vq {
@@ -87,7 +86,7 @@ std::vector<PointerEvent> Window::WaitForEvents(std::optional<std::chrono::milli
 
 void Window::Present(const DrawList& frame) {
   if (shown_ == frame) return;
-  renderer_->Draw(frame);
+  shown_ ? renderer_->DrawChanges(frame) : renderer_->Draw(frame);
   SDL_RenderPresent(sdl_.get());
   shown_ = frame;
 }
@@ -107,10 +106,12 @@ void Window::CreateRenderer() {
 }
 
 void Window::SetIcon() {
-  SDL_Surface* icon = IMG_Load((asset_folder_ / "common/brand/app-icon.png").c_str());
-  if (icon == nullptr) return;
-  SDL_SetWindowIcon(window_.get(), icon);
-  SDL_FreeSurface(icon);
+  std::optional<Bitmap> icon = LoadPacked(asset_folder_ / "common/brand/app-icon.pix");
+  if (!icon) return;
+  const Owned<SDL_Surface, SDL_FreeSurface> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                         icon->width * int{sizeof(Bitmap::Pixel)}, SDL_PIXELFORMAT_BGRA32));
+  SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 std::optional<PointerEvent> Window::Handle(const SDL_Event& event) {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/LruCache.h"
 #include "engine/render/OffscreenCanvas.h"
+#include "engine/render/PackedBitmap.h"
 #include "engine/render/Screenshot.h"
 #include "platform/desktop/AssetFolder.h"
 
@@ -34,8 +35,8 @@ class RendererTest : public testing::Test {
             std::ranges::find(kLetters, rows[y][x], [](auto pair) { return pair.first; })->second;
       }
     }
-    const auto file = folder_ / (std::to_string(++sprites_) + ".png");
-    EXPECT_TRUE(bitmap.Save(file));
+    const auto file = folder_ / (std::to_string(++sprites_) + ".pix");
+    EXPECT_TRUE(SavePacked(bitmap, file));
     return {file, Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} * 10, slice};
   }
 
@@ -174,6 +175,24 @@ TEST_F(RendererTest, AScreenshotShowsOutlinedTextCentredInItsBox) {
     EXPECT_LT(Distance(extent(&Bitmap::Pixel::b).Size() - ink.Size(), {10, 10}), 2) << text;
   }
   EXPECT_FALSE(SaveScreenshot({}, FindAssetFolder(), folder_ / "missing/shot.png"));
+}
+
+TEST_F(RendererTest, DrawingOnlyTheChangesGivesTheSamePicture) {
+  const Sprite sprite = MakeSprite({"RGB W", "G BWR", "BWRG "});
+  const auto at = [](DrawItem item, Vec2 place) { return item.to_world.origin = place, item; };
+  // Too large for a texture of its own size, so it is stretched in every frame.
+  const DrawItem stretched = at(InCorner({&sprite}, {50, 30}, {7, 7}), {});
+  OffscreenCanvas patched(75 + 2 * kBar, 160, FindAssetFolder());
+  for (int frame = 0; frame < 40; ++frame) {
+    const auto time = static_cast<float>(frame);
+    DrawList list{{stretched, at(InCorner({&sprite}, {100, 60}, {1, 1}, time * 7), {time * 13 - 300, 130})}};
+    if (frame % 5 == 0)
+      list.items.insert(list.items.begin(), at(InCorner({}, {90, 40}, {1, 1}, 30), {0, -400}));
+    list.items.push_back(at(InCorner({&sprite}, {50, 30}), {-200, 150}));
+    canvas_.Draw(list);
+    patched.DrawChanges(list);
+    ASSERT_TRUE(patched.Pixels().pixels == canvas_.Pixels().pixels) << "frame " << frame;
+  }
 }
 
 TEST(LruCacheTest, DropsTheOldestButNeverWhatIsInUse) {
