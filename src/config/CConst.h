@@ -34,7 +34,6 @@ inline constexpr const char* pathGuideRefrshtip = "components/UserGuide/res/pref
 inline constexpr const char* pathGuideChallenge = "components/UserGuide/res/prefab/GuideChallenge";
 
 // Order among the children of the scene root; higher is drawn later.
-inline constexpr int zIndex_act = 3;
 inline constexpr int zIndex_spring = 998;
 inline constexpr int zIndex_loading = 999;
 inline constexpr int zIndex_popup = 1002;
@@ -47,7 +46,6 @@ inline constexpr const char* sound_actPass = "enterGame";
 inline constexpr const char* sound_clickUI = "clickUI";
 inline constexpr const char* sound_clickGood = "clickGood";
 inline constexpr const char* sound_removeGood = "removeGood";
-inline constexpr const char* sound_win = "win";
 
 // Dialog addresses.
 inline constexpr const char* popup_path_achieve = "Assets/prefabs/Popup/Achieve/res/prefab/Achieve";
@@ -79,8 +77,6 @@ inline constexpr const char* popup_path_everyDayLogin =
     "Assets/prefabs/Popup/everyDayLogin/res/prefab/everyDayLogin";
 inline constexpr const char* popup_path_MultiPlayerAct =
     "Assets/prefabs/Popup/multiPlayerAct/res/prefab/multiPlayerAct";
-inline constexpr const char* popup_path_matching = "Assets/prefabs/Popup/multiPlayerAct/res/prefab/match";
-inline constexpr const char* popup_path_mainAct = "Assets/prefabs/Popup/multiPlayerAct/res/prefab/mainAct";
 inline constexpr const char* popup_path_mainSpring = "Assets/prefabs/Popup/SpringHike/res/prefab/mainSpring";
 inline constexpr const char* popup_path_SpringQuit = "Assets/prefabs/Popup/SpringHike/res/prefab/quit_spring";
 inline constexpr const char* popup_path_springWin = "Assets/prefabs/Popup/SpringHike/res/prefab/springWin";

@@ -29,8 +29,6 @@ class JavaSide {
   virtual void ShowComment() = 0;
 
   virtual void Vibrate(int milliseconds, int amplitude) = 0;
-  // Height of the screen's notch, in design units.
-  virtual float NotchHeight() = 0;
 
   // The messages that have arrived since the last call, oldest first.
   virtual std::vector<Message> TakeMessages() = 0;

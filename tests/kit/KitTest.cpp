@@ -54,6 +54,16 @@ TEST_F(KitTest, AudioSwitchesAreStoredAndBadSettingsSurvived) {
   EXPECT_EQ(TakeErrors().size(), 1U);
 }
 
+TEST_F(KitTest, DeeplyNestedAudioSettingsDoNotOverflowTheStack) {
+  constexpr size_t kDepth = 100'000;
+  Store().Set("cfgAudio", R"({"junk":)" + std::string(kDepth, '[') + std::string(kDepth, ']') +
+                              R"(,"isPlayMusic":false,"isPlayEffect":true})");
+  LaunchBare();
+  AudioManager::Instance().InitAudio();
+  EXPECT_FALSE(AudioManager::Instance().Config().isPlayMusic);
+  EXPECT_TRUE(AudioManager::Instance().Config().isPlayEffect);
+}
+
 TEST_F(KitTest, TheSecondClickOfADoubleTapIsDropped) {
   LaunchBare();
   Open(CConst::popup_path_getProps);

@@ -53,7 +53,6 @@ class ScriptedJava final : public JavaSide {
   std::string country = "GB";
   bool network = true;
   Purchase purchase = Purchase::Ok;
-  float notch_height = 0;
   bool throws = false;  // every call is recorded and then fails
   std::vector<Call> calls;
 
@@ -70,7 +69,6 @@ class ScriptedJava final : public JavaSide {
   void OnCreateReview() override { Record("onCreateReview"); }
   void ShowComment() override { Record("showComment"); }
   void Vibrate(int milliseconds, int amplitude) override;
-  float NotchHeight() override { return notch_height; }
   std::vector<Message> TakeMessages() override { return std::exchange(messages_, {}); }
 
  private:

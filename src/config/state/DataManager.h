@@ -236,8 +236,7 @@ class DataManager : public Service<DataManager> {
 
   // The countries with the alternative prices, reward tables and race pool.
   static constexpr std::array<std::string_view, 3> countryKeyArr = {"ID", "US", "AU"};
-  static constexpr int adStartLevel = 7;       // interstitials and the banner start above this level
-  static constexpr bool isInitialized = true;  // the App builds the DataManager before any screen
+  static constexpr int adStartLevel = 7;  // interstitials and the banner start above this level
 
   Data data;
 
@@ -259,7 +258,6 @@ class DataManager : public Service<DataManager> {
   bool reLoginSpringEndBool = false;  // start-up ended the race, and its page is still to close
   bool hideActOrSpring = false;       // the pre-level dialog was opened from a level
   bool enterActFromBefore = false;    // an event was joined from the pre-level dialog
-  bool endtime_act = false;           // the multi-player event's window has ended
   std::string giveUpType_spring;      // how a race level is being left: "exit", "fail", "noTime", "reStart"
 
  private:

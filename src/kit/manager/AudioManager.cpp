@@ -8,7 +8,8 @@
 namespace vq {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// Not the ordered kind, which copies its members recursively as it grows: deep nesting would crash it.
+using Json = nlohmann::json;
 
 constexpr const char* kSetting = "cfgAudio";
 
@@ -76,11 +77,11 @@ void AudioManager::SetIsPlayShake(bool on) {
 }
 
 void AudioManager::Save() {
-  const Json json{{"isPlayMusic", config_.isPlayMusic},
-                  {"isPlayEffect", config_.isPlayEffect},
-                  {"isPlayShake", config_.isPlayShake},
-                  {"volumeMusic", config_.volumeMusic},
-                  {"volumeEffect", config_.volumeEffect}};
+  const nlohmann::ordered_json json{{"isPlayMusic", config_.isPlayMusic},
+                                    {"isPlayEffect", config_.isPlayEffect},
+                                    {"isPlayShake", config_.isPlayShake},
+                                    {"volumeMusic", config_.volumeMusic},
+                                    {"volumeEffect", config_.volumeEffect}};
   store_.Set(kSetting, json.dump());
 }
 

@@ -27,9 +27,4 @@ Task<const Element*> ResourcesManager::LoadTemplate(std::string address) {
   }
 }
 
-Task<std::optional<std::string>> ResourcesManager::LoadText(std::string address) {
-  co_await NextFrame();
-  co_return Catalogue::Instance().ReadText(address);
-}
-
 }  // namespace vq

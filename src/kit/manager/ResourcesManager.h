@@ -24,9 +24,6 @@ class ResourcesManager : public Service<ResourcesManager> {
 
   // None when there is no such template, or, with an error in the log, when it is faulty.
   static Task<const Element*> LoadTemplate(std::string address);
-
-  // A JSON file; the address may leave out the extension.
-  static Task<std::optional<std::string>> LoadText(std::string address);
 };
 
 }  // namespace vq

@@ -30,7 +30,6 @@ class DesktopJava final : public JavaSide {
   void OnCreateReview() override {}
   void ShowComment() override {}
   void Vibrate(int /*milliseconds*/, int /*amplitude*/) override {}
-  float NotchHeight() override { return 0; }
   std::vector<Message> TakeMessages() override;
 
   // The purchase sheet, while it is open.

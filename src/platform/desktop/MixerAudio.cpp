@@ -16,6 +16,8 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;  // 23 ms
 constexpr int kEffectChannel = 0;
 constexpr int kForEver = -1;
+// The end of the loop rings on into its first sample, which would click at full volume.
+constexpr int kMusicFadeInMs = 250;
 
 int MixerVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -44,7 +46,7 @@ void MixerAudio::PlayMusic(const std::filesystem::path& file, float volume) {
   if (!OpenDevice()) return;
   music_.reset(Mix_LoadMUS(file.c_str()));
   Mix_VolumeMusic(MixerVolume(volume));
-  if (!music_ || Mix_PlayMusic(music_.get(), kForEver) != 0) {
+  if (!music_ || Mix_FadeInMusic(music_.get(), kForEver, kMusicFadeInMs) != 0) {
     Log::Warning("Cannot play {}: {}", file.string(), Mix_GetError());
   }
   if (paused_) Mix_PauseMusic();
