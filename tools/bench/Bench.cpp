@@ -21,7 +21,7 @@ struct Scenario {
 
 constexpr Scenario kScenarios[] = {
     {"board", MeasureBoardFrames}, {"race", MeasureRaceFrames}, {"slowest", MeasureSlowestFrames},
-    {"launch", MeasureLaunch},     {"rest", MeasureRest},
+    {"launch", MeasureLaunch},     {"rest", MeasureRest},       {"long", MeasureLongRun},
 };
 
 constexpr const char* kRowFormat = "{:<50} {:>11}  {:>11}  {:<6}  {}\n";
@@ -67,7 +67,7 @@ bool RunApart(const Scenario& scenario) {
 bool Run(std::span<char*> arguments) {
   for (const std::string_view name : arguments) {
     if (std::ranges::count(kScenarios, name, &Scenario::name) > 0) continue;
-    throw std::runtime_error("usage: varnoquest-bench [board] [race] [slowest] [launch] [rest]");
+    throw std::runtime_error("usage: varnoquest-bench [board] [race] [slowest] [launch] [rest] [long]");
   }
   MoveToVirtualDisplay(arguments);
   fmt::print(kRowFormat, "what", "measured", "at most", "goal", "");

@@ -19,6 +19,7 @@ void MeasureRaceFrames();
 void MeasureSlowestFrames();
 void MeasureLaunch();
 void MeasureRest();
+void MeasureLongRun();
 
 // Prints a row of the table. A figure over its goal makes the run fail.
 void Report(std::string_view what, double figure, double at_most, std::string_view unit,

@@ -102,7 +102,7 @@ class Walk {
 
   void CloseDialogs() {
     while (PopupBase* dialog = PopupManager::Instance().Current()) {
-      dialog->Hide();
+      if (!game_.Tap("Close")) dialog->Hide();
       game_.Wait(kOpeningTime);
     }
   }

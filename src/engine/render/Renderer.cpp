@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/render/Quad.h"
 #include "engine/render/TextureCache.h"
@@ -163,7 +164,8 @@ class Renderer::Impl {
     size_t first = list.items.size();
     while (first > 0 && !HidesAllBehind(list.items[--first])) continue;
     for (const DrawItem& item : std::span(list.items).subspan(first)) Add(item, list.face);
-    Prepare(std::span(list.items).first(first), list.face);
+    // The frame that has just built a hidden screen has no time to spare.
+    if (std::exchange(hidden_count_, first) > 0) Prepare(std::span(list.items).first(first), list.face);
   }
 
   // A screen that waits behind another gets its textures a few at a time, in frames that have little to do.
@@ -275,6 +277,7 @@ class Renderer::Impl {
   Viewport viewport_;
   std::vector<Quad> quads_;
   std::vector<Quad> last_quads_;
+  size_t hidden_count_ = 0;  // items, in the last frame
 };
 
 Renderer::Renderer(SDL_Renderer* sdl, const std::filesystem::path& asset_folder)
