@@ -20,6 +20,12 @@ void ShowVideoAllowance(const Times& allowance, Text& label, Node& button) {
   button.SetOpacity(allowance.count > 0 ? 1 : 0.5f);
 }
 
+void OfferVideo(Actor& owner, std::string_view eventPoint, std::function<void()> pay,
+                std::function<void()> proceed) {
+  const auto apologise = [] { ShowNotice(LangChars::notice_adLoading); };
+  DataManager::Instance().PlayVideo(owner, eventPoint, std::move(proceed), apologise, std::move(pay));
+}
+
 bool SpendOrOfferCoins(int price) {
   int& coins = DataManager::Instance().data.numCoin;
   if (coins >= price) {

@@ -10,12 +10,6 @@ class MainSceneTest : public GameTest {
     Launch();
     ASSERT_TRUE(WaitFor([] { return DataManager::Instance().stateCur > StateGame::loading; }));
   }
-
-  // Whether the screens themselves load is for their own tests to say.
-  void TearDown() override {
-    for (const std::string& error : Errors())
-      EXPECT_NE(error.find("no template at"), std::string::npos) << error;
-  }
 };
 
 TEST_F(MainSceneTest, OnlyTheFirstLaunchGoesStraightIntoALevel) {

@@ -16,10 +16,13 @@ namespace vq {
 namespace {
 
 constexpr float kScale = 1.1f;
+constexpr float kUnreachedOpacity = 0.45f;  // of a step of the streak
 constexpr int kCells = 2;
 constexpr PopupParams kOverThis{.mode = PopupCacheMode::Frequent, .isSoon = true};
 
 Prop& Booster(int cell) { return DataManager::Instance().data.prop[cell == 0 ? kPropMagnet : kPropClock]; }
+
+bool IsLeaving() { return GameManager::Instance().IsAwaitingAdvert(); }
 
 int CellOf(const Click& click) { return click.arg == "0" ? 0 : 1; }
 
@@ -63,7 +66,6 @@ void Before::Bind(Binder& bind) {
 
 void Before::ShowBefore(const std::any& options) {
   GetNode().SetScale(kScale);
-  leaving_ = false;
   params_Before_ = OptionsAs<Options_getLives>(options);
   EventManager::Instance().On(CConst::event_guide_12, [this] { ToggleBooster(0); }, this);
   EventManager::Instance().On(CConst::event_guide_15, [this] { ToggleBooster(1); }, this);
@@ -116,7 +118,7 @@ void Before::ResetWins() {
   winProcess_->SetFill(static_cast<float>(streak) / Wins::kMaxStreak);
   for (int number = 1; const Ref<Node>& step : arrNodeWin_) {
     step->At("light").SetActive(number == streak);
-    step->At("reward").SetOpacity(number <= streak ? 1 : 0.45f);
+    step->At("reward").SetOpacity(number <= streak ? 1 : kUnreachedOpacity);
     ++number;
   }
 }
@@ -126,7 +128,6 @@ void Before::ResetProp() {
 }
 
 void Before::EndExpiredBoosters() {
-  if (leaving_) return;
   DataManager& state = DataManager::Instance();
   for (int cell = 0; cell < kCells; ++cell) {
     if (Booster(cell).state != BeforePropState::infinite || Booster(cell).tInfinite > state.NowSeconds())
@@ -150,7 +151,7 @@ void Before::ToggleBooster(int cell) {
 }
 
 void Before::EventBtnPropAdd(const Click& click) {
-  if (leaving_) return;
+  if (IsLeaving()) return;
   PlayClick();
   PopupManager::Instance().Show(CConst::popup_path_getProps, Options_GetProp{Booster(CellOf(click)).type},
                                 kOverThis);
@@ -159,7 +160,7 @@ void Before::EventBtnPropAdd(const Click& click) {
 void Before::EventBtnSure() {
   DataManager& state = DataManager::Instance();
   state.hideActOrSpring = false;
-  if (state.CheckNewPlayerBefore() || std::exchange(leaving_, true)) return;
+  if (state.CheckNewPlayerBefore() || IsLeaving()) return;
   PlayClick();
 
   const FromState from = params_Before_.type.value_or(FromState::fromChallenge);
@@ -177,7 +178,7 @@ void Before::EventBtnSure() {
 }
 
 void Before::EventBtnExit() {
-  if (std::exchange(leaving_, true)) return;
+  if (IsLeaving()) return;
   DataManager::Instance().hideActOrSpring = false;
   PlayClick();
   const FromState from = params_Before_.type.value_or(FromState::fromMenu);

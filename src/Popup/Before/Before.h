@@ -35,7 +35,6 @@ class Before : public PopupBase {
   std::vector<Ref<Node>> arrNodeProp_;
   Ref<Text> nodePlay_;
   Options_getLives params_Before_;
-  bool leaving_ = false;  // a way out has been taken, and an advert may still stand before the close
 };
 
 }  // namespace vq

@@ -24,11 +24,6 @@ constexpr std::string_view kLostOnSpace = "fail";
 
 std::string Amount(int count) { return count > 0 ? fmt::format("x{}", count) : ""; }
 
-void TakeLifeAndStreak(DataManager& state) {
-  if (!state.enterChallengeBool) state.data.wins.count = 0;
-  state.StrengthReduce();
-}
-
 }  // namespace
 
 void GameFail::Bind(Binder& bind) {
@@ -109,9 +104,8 @@ void GameFail::EventBtnGiveUp() {
   if (!losses_->Confirm()) return;
 
   decided_ = true;
-  DataManager& state = DataManager::Instance();
-  if (state.data.SpringData.joinBool) return GiveUpRace();
-  TakeLifeAndStreak(state);
+  if (DataManager::Instance().data.SpringData.joinBool) return GiveUpRace();
+  GameManager::ForfeitLevel();
   GameManager::Instance().GameFail_giveUp(FromState::fromFail);
 }
 
@@ -130,9 +124,8 @@ void GameFail::GiveUpRace() {
 
 void GameFail::ExitBtn() {
   decided_ = true;
-  DataManager& state = DataManager::Instance();
-  TakeLifeAndStreak(state);
-  ++state.data.backMenuNum;
+  GameManager::ForfeitLevel();
+  ++DataManager::Instance().data.backMenuNum;
   GameManager::Instance().BackMenuFromGame(FromState::fromFail);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/anim/ClipPlayer.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
+#include "widgets/CoinOffer.h"
+#include "widgets/Countdown.h"
 #include "widgets/Effects.h"
 
 namespace vq {
@@ -25,6 +27,7 @@ constexpr int64_t kRaceJustEndedMs = 10'000;
 
 constexpr Seconds kBoxFillTime = 0.5s;
 constexpr Seconds kStarTime = 0.2s;
+constexpr Seconds kArrowRest = 0.5s;
 constexpr Seconds kRewardFadeIn = 0.1s;
 constexpr Seconds kRewardHold = 0.5s;
 constexpr Seconds kRewardFadeOut = 0.25s;
@@ -100,7 +103,8 @@ void GameWin::ShowBefore(const std::any& options) {
   phase_ = Phase::Choosing;
   isNext_ = LeadsToNextLevel(state);
   rewardLabel_->SetNumber(state.data.numCoin);
-  PayCoins(coins_paid_ = kBaseCoins);
+  coins_paid_ = kBaseCoins;
+  PayCoins(kBaseCoins);
   ResetContent();
 }
 
@@ -117,8 +121,7 @@ void GameWin::ResetContent() {
   btnVideo_->SetActive(isShowLine);
   nextGlow_->SetActive(!isShowLine);
 
-  const auto seconds = static_cast<int>(param_.tCount.value_or(0));
-  itemLabelTime_->SetText(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+  itemLabelTime_->SetText(FormatMinutes(static_cast<int64_t>(param_.tCount.value_or(0))));
   itemLabelNext_->SetKey(isNext_ ? LangChars::win_next : LangChars::CONTINUE);
   arrow_.Rewind();
   isShowLine ? ShowMultiplier() : coinLabel_->SetNumber(kBaseCoins);
@@ -144,7 +147,7 @@ void GameWin::ShowAfter() {
   PlayAniBoxGood();
   PlayAniStars();
   if (phase_ == Phase::Collecting) return Leave();
-  isMove_ = phase_ == Phase::Choosing;
+  PlayAniLine();
   if (IsWithinTenSeconds(DataManager::Instance().data.SpringData.beginTime))
     TakeWayOut(false, Payout::Hurried);
 }
@@ -162,6 +165,8 @@ void GameWin::PlayAniBoxGood() {
   boxBar_->SetFill(from);
   visit_.Tween(boxBar_->GetNode()).Fill(to, kBoxFillTime);
 }
+
+void GameWin::PlayAniLine() { isMove_ = phase_ == Phase::Choosing && coins_paid_ == kBaseCoins; }
 
 void GameWin::PlayAniStars() {
   Timeline stars = visit_.Tween();
@@ -207,18 +212,17 @@ void GameWin::EventBtnExit() {
 void GameWin::EventBtnVideo() {
   if (phase_ != Phase::Choosing) return;
   isMove_ = false;
-  const auto collect = [this] { TakeWayOut(isNext_, Payout::Video); };
-  const auto fail = [this] {
-    ShowNotice(LangChars::notice_adLoading);
-    isMove_ = phase_ == Phase::Choosing;
-  };
-  // Paid as the video closes, so that ending the game in the pause after it costs nothing.
-  const auto pay = [this, multiplier = arrow_.Multiplier()] { PayVideoBonus(multiplier); };
-  DataManager::Instance().PlayVideo(*this, "win", collect, fail, pay);
+  // Nothing tells of a video that is closed early, so the arrow sets off again by itself.
+  visit_.After(kArrowRest, [this] { PlayAniLine(); });
+  const auto pay = [this, stopped = arrow_] { PayVideoBonus(stopped); };
+  OfferVideo(*this, "win", pay, [this] { TakeWayOut(isNext_, Payout::Video); });
 }
 
-void GameWin::PayVideoBonus(int multiplier) {
-  const int total = std::max(multiplier * kBaseCoins, coins_paid_);
+void GameWin::PayVideoBonus(const MultiplierArrow& stopped) {
+  isMove_ = false;
+  arrow_ = stopped;
+  ShowMultiplier();
+  const int total = std::max(arrow_.Multiplier() * kBaseCoins, coins_paid_);
   PayCoins(total - std::exchange(coins_paid_, total));
 }
 

@@ -33,10 +33,11 @@ class GameWin : public PopupBase {
   void ResetBoxProcess();
   void ShowMultiplier();
   void PlayAniBoxGood();
+  void PlayAniLine();
   void PlayAniStars();
   void ShowStars(int count);
 
-  void PayVideoBonus(int multiplier);
+  void PayVideoBonus(const MultiplierArrow& stopped);
   void TakeWayOut(bool next, Payout payout);
   Task<> Collect(Payout payout);
   Task<> PlayAniGetCoin();

@@ -39,13 +39,12 @@ void GetCoins::ShowBefore(const std::any& options) {
 
 void GetCoins::EventBtnFree() {
   PlayClick();
-  DataManager& state = DataManager::Instance();
-  if (state.data.boxData.timesCoin.count <= 0) return ShowNotice(LangChars::notice_noTimesToday);
-  state.PlayVideo(
-      *this, "addCoin", [this] { GrantCoins(); }, [] { ShowNotice(LangChars::notice_adLoading); });
+  const Times& allowance = DataManager::Instance().data.boxData.timesCoin;
+  if (allowance.count <= 0) return ShowNotice(LangChars::notice_noTimesToday);
+  OfferVideo(*this, "addCoin", [this] { GrantCoins(); }, [this] { HandOverCoins(); });
 }
 
-void GetCoins::GrantCoins() {
+void GetCoins::GrantCoins() const {
   DataManager& state = DataManager::Instance();
   NativeCall::Instance().LogEvent(
       ConfigDot::dot_coinGet,
@@ -53,9 +52,13 @@ void GetCoins::GrantCoins() {
   AddClamped(state.data.numCoin, needCoin_);
   --state.data.boxData.timesCoin.count;
   state.SetData();
+}
 
+void GetCoins::HandOverCoins() {
   EventManager::Instance().Emit(CConst::event_scale_coin, 0.0f, 0.0f);
   Hide();
+  // Opened from the lives or the booster dialog, it has a level under it that must stay paused.
+  if (!options_.isGoShop) return;
   EventManager::Instance().Emit(CConst::event_game_resume);
   JudgeType(options_.type);
 }

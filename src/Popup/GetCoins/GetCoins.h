@@ -15,7 +15,8 @@ class GetCoins : public PopupBase {
   void EventBtnFree();
   void EventBtnExit();
 
-  void GrantCoins();
+  void GrantCoins() const;
+  void HandOverCoins();
 
   Ref<Text> needCoinLab_;
   Ref<Text> allowance_;

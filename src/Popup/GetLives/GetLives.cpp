@@ -7,7 +7,6 @@
 #include "config/tables/LangChars.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
-#include "kit/manager/popupManager/PopupManager.h"
 #include "widgets/CoinOffer.h"
 #include "widgets/Countdown.h"
 
@@ -21,6 +20,13 @@ bool AreLivesFull() {
   DataManager& state = DataManager::Instance();
   state.RefreshStrength();
   return state.data.strength.count >= state.data.strength.total;
+}
+
+void GrantAllLives() {
+  DataManager& state = DataManager::Instance();
+  state.data.strength.count = std::max(state.data.strength.count, state.data.strength.total);
+  --state.data.boxData.timesLive.count;
+  state.SetData();
 }
 
 }  // namespace
@@ -71,27 +77,17 @@ void GetLives::EventBtnFree() {
   DataManager& state = DataManager::Instance();
   if (state.data.boxData.timesLive.count <= 0) return ShowNotice(LangChars::notice_noTimesToday);
   if (AreLivesFull()) return ShowNotice(LangChars::notice_strengthFull);
-  state.PlayVideo(
-      *this, "addLife", [this] { GrantAllLives(); }, [] { ShowNotice(LangChars::notice_adLoading); });
-}
-
-void GetLives::GrantAllLives() {
-  DataManager& state = DataManager::Instance();
-  state.data.strength.count = std::max(state.data.strength.count, state.data.strength.total);
-  --state.data.boxData.timesLive.count;
-  state.SetData();
-  EventManager::Instance().Emit(CConst::event_refresh_strength);
-  Hide();
+  const auto close = [this] {
+    EventManager::Instance().Emit(CConst::event_refresh_strength);
+    Hide();
+  };
+  OfferVideo(*this, "addLife", GrantAllLives, close);
 }
 
 void GetLives::EventBtnExit() {
   PlayClick();
   Hide();
-  if (params_GetLives_.type != FromState::fromFail) return;
-  // There is no level to go back to, so the way leads home and the pre-level dialog must not return.
-  PopupManager::Instance().Withdraw(CConst::popup_path_before);
-  DataManager::Instance().PlayAdvert(GameManager::Instance(), "closePop", GameManager::ShowCurtainHome,
-                                     GameManager::ShowCurtainHome);
+  if (params_GetLives_.type == FromState::fromFail) GameManager::Instance().BackMenuFromLives();
 }
 
 }  // namespace vq

@@ -17,7 +17,6 @@ class GetLives : public PopupBase {
   void EventBtnExit();
 
   void UpdateStrength();
-  void GrantAllLives();
 
   Ref<Text> labelNum_;
   Ref<Text> allowance_;

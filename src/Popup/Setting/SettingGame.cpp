@@ -51,25 +51,27 @@ void SettingGame::ShowBefore(const std::any& /*options*/) {
   nodePause_->SetActive(!handed_over);
   nodeQuit_->SetActive(false);
   if (!handed_over) return DrawSwitches();
-  std::exchange(marker, {}) == kExit ? ExitBtn()
-                                     : GameManager::Instance().Setting_startGame(FromState::fromSetting);
+  if (std::exchange(marker, {}) == kExit) return ExitBtn();
+  GameManager::Instance().Setting_startGame(FromState::fromSetting);
 }
 
+bool SettingGame::AcceptChoice() const { return !GameManager::Instance().IsAwaitingAdvert() && AcceptTap(); }
+
 void SettingGame::Resume() {
-  if (!AcceptTap()) return;
+  if (!AcceptChoice()) return;
   Hide();
   EventManager::Instance().Emit(CConst::event_game_resume);
 }
 
 void SettingGame::EventPauseBtnQuit() {
-  if (!AcceptTap()) return;
+  if (!AcceptChoice()) return;
   nodePause_->SetActive(false);
   nodeQuit_->SetActive(true);
   lossPages_->Show(Losses());
 }
 
 void SettingGame::EventQuitBtnQuit() {
-  if (!AcceptTap() || !lossPages_->Confirm()) return;
+  if (!AcceptChoice() || !lossPages_->Confirm()) return;
   const DataManager& state = DataManager::Instance();
   if (state.data.SpringData.joinBool) return AskToLeaveRace(kExit);
   ExitBtn();
@@ -79,7 +81,7 @@ void SettingGame::EventQuitBtnQuit() {
 }
 
 void SettingGame::EventQuitBtnRestart() {
-  if (!AcceptTap()) return;
+  if (!AcceptChoice()) return;
   const DataManager& state = DataManager::Instance();
   NativeCall::Instance().LogEvent(ConfigDot::dot_levelRestart,
                                   {{"Value", state.CurrentLevel()}, {"eventType", state.GameType()}});
@@ -94,11 +96,8 @@ void SettingGame::AskToLeaveRace(const char* marker) {
 }
 
 void SettingGame::ExitBtn() {
-  DataManager& state = DataManager::Instance();
-  if (!state.enterChallengeBool) state.data.wins.count = 0;
-  AddClamped(state.data.backMenuNum, 1);
-  state.StrengthReduce();
-  state.SetData();
+  GameManager::ForfeitLevel();
+  ++DataManager::Instance().data.backMenuNum;
   GameManager::Instance().BackMenuFromGame(FromState::fromSetting);
   NativeCall::Instance().CloseBanner();
 }

@@ -11,6 +11,8 @@ class SettingGame : public SettingDialog {
   void Bind(Binder& bind) override;
   void ShowBefore(const std::any& options) override;
 
+  // Refuses once the level has been left: the dialog stays up until the advert on the way out is over.
+  [[nodiscard]] bool AcceptChoice() const;
   void Resume();
   void EventPauseBtnQuit();
   void EventQuitBtnQuit();

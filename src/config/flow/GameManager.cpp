@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kPointStart = "start";
 constexpr const char* kPointBackHome = "backhome";
+constexpr const char* kPointCloseDialog = "closePop";
 constexpr int kLivesToRestart = 2;  // one to lose, and one to play with
 
 struct Level {
@@ -75,6 +76,8 @@ bool GameManager::CheckIsEnterBefore() {
 }
 
 void GameManager::mainMenu_startGame(FromState fromState) {
+  // The home page can be tapped in the moment between a dialog's closing and the curtain.
+  if (awaiting_advert_ || PopupManager::Instance().IsRequested(CConst::popup_path_actPass)) return;
   if (CheckIsEnterBefore()) return ShowDialog(CConst::popup_path_before, fromState);
   if (!HasLives(1)) return ShowDialog(CConst::popup_path_getLives, fromState);
   EnterGameFromMenu(fromState);
@@ -95,9 +98,7 @@ void GameManager::GameFail_giveUp(FromState fromState) {
 
 void GameManager::Setting_startGame(FromState fromState) {
   if (!HasLives(kLivesToRestart)) return ShowDialog(CConst::popup_path_getLives, fromState, /*isSoon=*/true);
-  DataManager& state = DataManager::Instance();
-  if (!state.enterChallengeBool) state.data.wins.count = 0;
-  state.StrengthReduce();
+  ForfeitLevel();
   MarkLevelLeft();
   CheckIsEnterBefore() ? ReplaceWithBefore(fromState) : EnterGameFromSetting(fromState);
 }
@@ -122,6 +123,14 @@ void GameManager::BackMenuFromGame(FromState fromState) {
   AfterAdvert(kPointBackHome, Departure(level, CConst::event_enter_menu, CConst::event_menu_start));
 }
 
+void GameManager::BackMenuFromLives() {
+  MarkLevelLeft();
+  // The pre-level dialog lies suspended under the lives dialog, and would come back before the curtain.
+  PopupManager::Instance().Withdraw(CConst::popup_path_before);
+  AfterAdvert(kPointCloseDialog,
+              [] { ShowCurtain(LevelInPlay(), CConst::event_enter_menu, CConst::event_menu_start); });
+}
+
 void GameManager::EnterGameFromChallenge(bool isVideo, std::function<void()> funcSuc) {
   const auto enter =
       [funcSuc = std::move(funcSuc),
@@ -134,9 +143,10 @@ void GameManager::EnterGameFromChallenge(bool isVideo, std::function<void()> fun
                                     [] { ShowNotice(LangChars::notice_adLoading); });
 }
 
-void GameManager::ShowCurtainHome() {
-  MarkLevelLeft();
-  ShowCurtain(LevelInPlay(), CConst::event_enter_menu, CConst::event_menu_start);
+void GameManager::ForfeitLevel() {
+  DataManager& state = DataManager::Instance();
+  if (!state.enterChallengeBool) state.data.wins.count = 0;
+  state.StrengthReduce();
 }
 
 void GameManager::OpenRacePage() {
@@ -144,8 +154,13 @@ void GameManager::OpenRacePage() {
   EventManager::Instance().Emit(CConst::event_enter_springMain);
 }
 
-void GameManager::AfterAdvert(const char* point, const std::function<void()>& proceed) {
-  DataManager::Instance().PlayAdvert(*this, point, proceed, proceed);
+void GameManager::AfterAdvert(const char* point, std::function<void()> proceed) {
+  awaiting_advert_ = true;
+  const auto go_on = [this, proceed = std::move(proceed)] {
+    awaiting_advert_ = false;
+    proceed();
+  };
+  DataManager::Instance().PlayAdvert(*this, point, go_on, go_on);
 }
 
 }  // namespace vq

@@ -19,6 +19,8 @@ class GameManager : public Service<GameManager>, public Actor {
   GameManager() : Actor("GameManager") {}
 
   [[nodiscard]] static bool CheckIsEnterBefore();
+  // The dialog that asked for a move stays up until the move's advert is over, and must start no second one.
+  [[nodiscard]] bool IsAwaitingAdvert() const { return awaiting_advert_; }
 
   // These lead to the pre-level dialog when one is due.
   void mainMenu_startGame(FromState fromState);
@@ -33,17 +35,22 @@ class GameManager : public Service<GameManager>, public Actor {
   void EnterGameFromFail(FromState fromState);
   void EnterGameFromSetting(FromState fromState) { EnterGameFromFail(fromState); }
   void BackMenuFromGame(FromState fromState);
+  // For a player who has lost and declines more lives. Closes no dialog.
+  void BackMenuFromLives();
 
   // `funcSuc` runs just before the curtain is asked for; never, if the video fails or is closed early.
   void EnterGameFromChallenge(bool isVideo, std::function<void()> funcSuc = {});
 
-  // The curtain to the home screen alone: no advert, and no dialog is closed.
-  static void ShowCurtainHome();
+  // What leaving a level unfinished costs: a life and, outside the daily challenge, the streak. The route
+  // that follows saves it.
+  static void ForfeitLevel();
   // Unless DataManager::openSpringMain says that it is open already.
   static void OpenRacePage();
 
  private:
-  void AfterAdvert(const char* point, const std::function<void()>& proceed);
+  void AfterAdvert(const char* point, std::function<void()> proceed);
+
+  bool awaiting_advert_ = false;
 };
 
 }  // namespace vq

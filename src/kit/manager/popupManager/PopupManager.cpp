@@ -44,6 +44,10 @@ bool PopupManager::isPopupActive() const {
   });
 }
 
+bool PopupManager::IsRequested(std::string_view path) const {
+  return std::ranges::any_of(requests_, [path](const RequestPtr& request) { return request->path == path; });
+}
+
 PopupBase* PopupManager::Current() const {
   const RequestPtr current = FindCurrent();
   return current ? current->popup.Get() : nullptr;

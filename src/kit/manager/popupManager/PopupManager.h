@@ -43,6 +43,8 @@ class PopupManager : public Service<PopupManager>, public Actor {
   [[nodiscard]] bool isPopupActive() const;
   // Nothing is on screen, loading, suspended or waiting.
   [[nodiscard]] bool IsIdle() const { return requests_.empty(); }
+  // That dialog is on screen, loading, suspended or waiting.
+  [[nodiscard]] bool IsRequested(std::string_view path) const;
   // None while it loads.
   [[nodiscard]] PopupBase* Current() const;
 
