@@ -14,7 +14,6 @@ namespace {
 
 constexpr Vec2 kCellPitch{184, 196};
 constexpr float kIconMargin = 30;
-constexpr Seconds kPopStep = 0.15s;
 
 struct Grid {
   int columns = 0;
@@ -82,7 +81,8 @@ void BoxGood::RefreshBoxGood() {
 }
 
 void BoxGood::InitLayout() {
-  // Goods drawn past the table have no pictures, so its last row stands for them.
+  // The row of the new level is what the deal gains now. Goods drawn past the table are never dealt and have
+  // no pictures, so its last row stands for them.
   const int key = std::clamp(DataManager::Instance().data.boxGood.level, 1, kGoodsBoxCount);
   const std::vector<int>& goods = ConfigUnlock::Data().at(key).goods;
   const int count = static_cast<int>(goods.size());
@@ -117,17 +117,8 @@ Task<> BoxGood::PresentGoods() {
   nodeOpen_->SetActive(false);
   maskUp_->SetActive(true);
   content_->SetActive(true);
-  content_->SetScale(0.5f);
-  content_->SetOpacity(0);
   visit_.Tween(maskDown_).Fade(0.78f, 0.245s);
-  visit_.Tween(content_).Fade(1, 0.13s);
-  co_await visit_.Tween(content_)
-      .Scale(1, kPopStep)
-      .Ease(Ease::OutCubic)
-      .Scale(0.98f, kPopStep)
-      .Ease(Ease::InOutSine)
-      .Scale(1, kPopStep)
-      .Ease(Ease::InOutSine);
+  co_await PopIn();
   if (IsOpen()) maskUp_->SetActive(false);
 }
 

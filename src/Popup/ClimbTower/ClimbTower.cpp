@@ -19,6 +19,9 @@ constexpr float kFloorHeight = 217.6f;
 constexpr float kMarkerY = -47;
 constexpr float kMarkerTopY = -56;
 constexpr float kMarkerBesideGiftX = 60;
+constexpr float kBounceHeight = 30;
+constexpr Seconds kHalfBounce = 0.2s;
+constexpr Seconds kClimbStep = 0.5s;  // the marker fades out, the tower scrolls, the marker fades in
 
 float ScrollOffset(int floor) { return static_cast<float>(kTopFloor - floor) * kFloorHeight; }
 
@@ -106,6 +109,9 @@ void ClimbTower::RefreshViews() {
 
 void ClimbTower::PlaceMarker(int floor, float y) {
   Node& node = tashenParent_->Child(floor);
+  // The last floor that is drawn stands for all those above it.
+  const int climbed = std::min(DataManager::Instance().data.towerData.myLevel, kTowerGiftFloors.back());
+  tashenParent_->Child(kTopFloor).At("sign/number").Get<Text>().SetNumber(std::max(climbed, kTopFloor));
   playerNode_->SetParent(node);
   playerNode_->SetPosition({node.Find("nodeBox") != nullptr ? kMarkerBesideGiftX : 0, y});
 }
@@ -115,18 +121,20 @@ Task<> ClimbTower::InitUi() {
   TowerData& tower = state.data.towerData;
   if (tower.add <= 0) co_return;
 
-  maskUp_->SetActive(true);
   tower.myLevel += std::exchange(tower.add, 0);
   state.SetData();
+  if (!nodeOpen_->IsActive()) co_return;
+
+  maskUp_->SetActive(true);
   const int target = std::min(tower.myLevel, kTopFloor);
 
-  co_await visit_.Tween(playerNode_).Fade(0, 0.5s);
+  co_await visit_.Tween(playerNode_).Fade(0, kClimbStep);
   PlaceMarker(target, target == kTopFloor ? kMarkerTopY : kMarkerY);
   const auto scroll = [this](float offset) { taScrollView_->ScrollTo(offset); };
   co_await visit_.Tween(playerNode_)
-      .Value(taScrollView_->Offset(), ScrollOffset(target), 0.5s, scroll)
+      .Value(taScrollView_->Offset(), ScrollOffset(target), kClimbStep, scroll)
       .Ease(Ease::InOutSine)
-      .Fade(1, 0.5s);
+      .Fade(1, kClimbStep);
 
   StartBounce();
   maskUp_->SetActive(!IsOpen());
@@ -135,7 +143,12 @@ Task<> ClimbTower::InitUi() {
 
 void ClimbTower::StartBounce() {
   const float y = playerNode_->Y();
-  visit_.Tween(playerNode_).MoveY(y + 30, 0.2s).Ease(Ease::OutSine).MoveY(y, 0.2s).Ease(Ease::InSine).Loop(2);
+  visit_.Tween(playerNode_)
+      .MoveY(y + kBounceHeight, kHalfBounce)
+      .Ease(Ease::OutSine)
+      .MoveY(y, kHalfBounce)
+      .Ease(Ease::InSine)
+      .Loop(2);
 }
 
 void ClimbTower::YanhuaAni() {
@@ -150,8 +163,7 @@ void ClimbTower::ClickGetAll() {
   TowerData& tower = state.data.towerData;
   const std::vector<PropRewardType> rewards = ClaimGifts(tower.giftBool);
   tower.haveGiftpack = false;
-  // Owed, so that the marks and the rewards are stored together.
-  state.PayOwed(state.OweReward(rewards));
+  state.PayOwed(state.OweReward(rewards));  // one save holds the marks and the rewards
 
   EventManager& bus = EventManager::Instance();
   bus.Emit(CConst::event_init_towerType);

@@ -7,20 +7,27 @@
 namespace vq::Race {
 namespace {
 
+constexpr int kPool = 3000;  // coins
+constexpr int kLargerPool = 5000;
+
+// Rivals who drop out at a step.
+constexpr int kLeastDrop = 6;
+constexpr int kDropForVideos = 2;
+constexpr int kDropForPurchases = 4;
+constexpr int kMostDropByChance = 3;
+
 int DrawDrop(const SpringData& race, Random& random) {
-  const int base = 6 + (race.adsNum > 0 ? 2 : 0) + (race.payNum > 0 ? 4 : 0);
-  return base + random.Range(0, 4);
+  return kLeastDrop + (race.adsNum > 0 ? kDropForVideos : 0) + (race.payNum > 0 ? kDropForPurchases : 0) +
+         random.Range(0, kMostDropByChance + 1);
 }
 
 }  // namespace
 
-int CoinPool(const Data& data) {
-  return DataManager::IsAlternativeCountry(data.countryKey_data) ? 5000 : 3000;
-}
+bool HasLargerPool(const Data& data) { return DataManager::IsAlternativeCountry(data.countryKey_data); }
 
 int WinnersShare(const Data& data) {
   const int winners = std::max(data.SpringData.playerNow, 1);
-  return (CoinPool(data) + winners - 1) / winners;
+  return ((HasLargerPool(data) ? kLargerPool : kPool) + winners - 1) / winners;
 }
 
 void RewindStep(SpringData& race) {
@@ -41,8 +48,7 @@ int BeginStep(SpringData& race, Random& random) {
 
 void CompleteStep(SpringData& race) {
   ++race.myLevel;
-  race.add = race.payNum = race.adsNum = 0;
-  if (race.myLevel < kTopStep) race.lockPlayer = 0;
+  race.add = race.payNum = race.adsNum = race.lockPlayer = 0;
 }
 
 void Reset(SpringData& race) {

@@ -9,7 +9,7 @@ namespace vq::Race {
 
 inline constexpr int kTopStep = 7;
 
-int CoinPool(const Data& data);
+bool HasLargerPool(const Data& data);
 // Rounded up.
 int WinnersShare(const Data& data);
 

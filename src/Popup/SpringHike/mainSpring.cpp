@@ -1,12 +1,17 @@
 #include "Popup/SpringHike/mainSpring.h"
 
+#include <fmt/core.h>
+
 #include "Popup/SpringHike/RaceRules.h"
 #include "Popup/SpringHike/RaceViews.h"
 #include "config/CConst.h"
 #include "config/records/Options.h"
+#include "config/state/DataManager.h"
+#include "engine/Engine.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
 #include "kit/manager/popupManager/PopupManager.h"
+#include "widgets/Countdown.h"
 
 namespace vq {
 namespace {
@@ -16,12 +21,30 @@ constexpr Vec2 kMyPlace{0, 120};
 constexpr int kCrowdReach = 230;
 constexpr float kJumpApex = 180;
 constexpr float kHopHeight = 120;
+constexpr float kCrowdY = 120;
+constexpr float kStartCrowdY = 90;
+constexpr int kCrowdScatter = 5;
+constexpr float kFirstTakeOffY = -26;
+constexpr float kTakeOffY = -41;
+
+// The faces are drawn in rows, or a hundred runners would look like seven.
+constexpr int kCrowdRows = 3;
+constexpr float kRowRise = 112;  // in a runner's own space
+
+constexpr Seconds kJumpRise = 0.15s;
+constexpr Seconds kJumpFall = 0.05s;
+constexpr Seconds kBetweenJumps = 0.01s;
+constexpr Seconds kDropOutFade = 0.5s;
+constexpr Seconds kBetweenDrops = 0.2s;  // on the counter
+constexpr Seconds kBetweenHops = 5s;
+constexpr Seconds kRestAfterClimb = 0.95s;
+constexpr Seconds kRestBeforeClosing = 0.16s;
 
 Vec2 RandomPlace(int step) {
   Random& random = Engine::Instance().Rng();
   const int x = random.Range(-kCrowdReach, kCrowdReach + 1);
-  const int y = (step == 0 ? 90 : 120) + random.Range(0, 6);
-  return {static_cast<float>(x), static_cast<float>(y)};
+  const int scatter = random.Range(0, kCrowdScatter + 1);
+  return {static_cast<float>(x), (step == 0 ? kStartCrowdY : kCrowdY) + static_cast<float>(scatter)};
 }
 
 // The higher the step, the longer the page lingers on it.
@@ -51,11 +74,12 @@ void mainSpring::Bind(Binder& bind) {
 void mainSpring::Awake() {
   PopupBase::Awake();
   GetNode().SetOpacity(0);
+  hand_over_ = DataManager::Instance().giveUpType_spring;
 }
 
 void mainSpring::Start() { Show({}); }
 
-void mainSpring::Update() { timeLab_->SetText(TimeUntilEndOfDay(1)); }
+void mainSpring::Update() { timeLab_->SetText(TimeUntilEndOfDay(/*early_ms=*/1)); }
 
 void mainSpring::ShowBefore(const std::any& /*options*/) {
   DataManager& state = DataManager::Instance();
@@ -64,7 +88,7 @@ void mainSpring::ShowBefore(const std::any& /*options*/) {
   Race::ShowPool(*coinNumParent_);
 
   step_ = race.myLevel;
-  if (step_ >= Race::kTopStep) {
+  if (IsAtTop()) {
     race.add = 0;
     race.exit = false;
   } else {
@@ -88,11 +112,10 @@ void mainSpring::InitData() {
     myNode_->SetScale(StepNode(step_).Scale());
     myNode_->SetPosition(kMyPlace);
   }
-  const bool at_top = step_ >= Race::kTopStep;
-  myNode_->SetActive(!at_top);
-  if (!at_top) GetPlayer(race.playerNow);
+  myNode_->SetActive(!IsAtTop());
+  if (!IsAtTop()) GetPlayer(race.playerNow);
 
-  const bool idle = !pending_ && !at_top;
+  const bool idle = !pending_ && !IsAtTop();
   playLab_->GetNode().Parent()->SetActive(idle);
   introduceNode_->SetActive(idle);
   closeNode_->SetActive(idle);
@@ -103,7 +126,9 @@ void mainSpring::GetPlayer(int count) {
   for (int i = 0; i < count; ++i) {
     Node& rival = Race::AddRunner(*playerNode_, step);
     const auto initial = static_cast<char>(Engine::Instance().Rng().Range('A', 'Z' + 1));
-    rival.Child(0).Get<Text>().SetText({initial});
+    rival.At("face/initial").Get<Text>().SetText({initial});
+    const int row = i * kCrowdRows / count;
+    rival.At("face").SetY(kRowRise * static_cast<float>(row));
     rival.SetScale(step.Scale());
     rival.SetPosition(RandomPlace(step_));
     rivals_.emplace_back(&rival);
@@ -115,16 +140,15 @@ Task<> mainSpring::ScheduleDecreasePlayerNum(int from, int to) {
   playerNumLab_->SetNumber(from);
   for (int left = from - 1; left >= to; --left) {
     playerNumLab_->SetNumber(left);
-    co_await Delay(0.2s);
+    co_await Delay(kBetweenDrops);
   }
 }
 
 void mainSpring::ShowAfter() {
   EventManager::Instance().On(CConst::event_close_spring, [this] { Spawn(CloseNode()); }, this);
-  const bool at_top = step_ >= Race::kTopStep;
-  maskUp_->SetActive(pending_ || at_top);
+  maskUp_->SetActive(pending_ || IsAtTop());
   StartIdleLoops();
-  if (at_top) return EndSpringHike();
+  if (IsAtTop()) return EndSpringHike();
   if (pending_) Spawn(PlayStep());
 
   DataManager& state = DataManager::Instance();
@@ -144,7 +168,7 @@ void mainSpring::StartIdleLoops() {
 
 Task<> mainSpring::ScheduleAction() {
   for (;;) {
-    co_await Delay(5s);
+    co_await Delay(kBetweenHops);
     const Ref<Node> rival = rivals_[Engine::Instance().Rng().Range(0, static_cast<int>(rivals_.size()))];
     Tween(rival).MoveY(rival->Y() + kHopHeight, 0.1s).MoveY(rival->Y(), 0.1s);
   }
@@ -164,12 +188,12 @@ Task<> mainSpring::PlayStep() {
     if (std::ranges::find(left_behind, rival) == left_behind.end()) {
       After(start, [this, rival] { Jump(*rival, RandomPlace(step_ + 1)); });
     }
-    start += 0.01s;
+    start += kBetweenJumps;
   }
-  co_await Delay(start + 0.2s);
+  co_await Delay(start + kJumpRise + kJumpFall);
 
-  for (const Ref<Node>& runner : left_behind) Tween(runner).Fade(0, 0.5s);
-  co_await Delay(0.5s);
+  for (const Ref<Node>& runner : left_behind) Tween(runner).Fade(0, kDropOutFade);
+  co_await Delay(kDropOutFade);
   Spawn(eliminated_ ? CloseNode() : InitAdd());
 }
 
@@ -178,12 +202,12 @@ JobHandle mainSpring::Jump(Node& runner, Vec2 landing) {
   Node& target = StepNode(next);
   runner.SetParent(&target, Node::Keep::WorldPlace);
   runner.SetScale(target.Scale());
-  runner.SetY(next < 2 ? -26 : -41);
+  runner.SetY(step_ == 0 ? kFirstTakeOffY : kTakeOffY);
   runner.SetSiblingIndex(0);
   return Tween(&runner)
-      .Move({(runner.X() + landing.x) / 2, kJumpApex}, 0.15s)
+      .Move({(runner.X() + landing.x) / 2, kJumpApex}, kJumpRise)
       .Ease(Ease::InOutQuad)
-      .Move(landing, 0.05s)
+      .Move(landing, kJumpFall)
       .Ease(Ease::InOutQuad)
       .Call([&runner, next] { runner.SetActive(next < Race::kTopStep); });
 }
@@ -194,9 +218,9 @@ Task<> mainSpring::InitAdd() {
   Race::CompleteStep(state.data.SpringData);
   state.SetData();
   ++step_;
-  co_await Delay(0.95s + Linger(step_));
+  co_await Delay(kRestAfterClimb + Linger(step_));
 
-  if (step_ >= Race::kTopStep) co_return EndSpringHike();
+  if (IsAtTop()) co_return EndSpringHike();
   EventManager::Instance().Emit(CConst::event_jump_end, FinishType::win);
   Leave();
 }
@@ -207,7 +231,7 @@ void mainSpring::EndSpringHike() {
 }
 
 Task<> mainSpring::CloseNode() {
-  co_await Delay(0.16s + Linger(step_));
+  co_await Delay(kRestBeforeClosing + Linger(step_));
 
   // Reset first: the home screen would send the page again for a step that it found pending.
   DataManager& state = DataManager::Instance();
@@ -219,7 +243,9 @@ Task<> mainSpring::CloseNode() {
   EventManager& bus = EventManager::Instance();
   if (std::exchange(state.reLoginSpringEndBool, false)) bus.Emit(CConst::event_menu_start);
   bus.Emit(CConst::event_refresh_language);
-  if (eliminated_) Race::HandBackLevel(state.giveUpType_spring);
+  if (!eliminated_) co_return;
+  state.giveUpType_spring = hand_over_;
+  Race::HandBackLevel(hand_over_);
 }
 
 void mainSpring::ClickPlay() {
@@ -241,6 +267,8 @@ void mainSpring::Leave() {
   GetNode().Destroy();
   DataManager::Instance().openSpringMain = false;
 }
+
+bool mainSpring::IsAtTop() const { return step_ >= Race::kTopStep; }
 
 Node& mainSpring::StepNode(int step) const { return icon_->Child(Race::kTopStep - step); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/ui/Text.h"
@@ -35,6 +36,7 @@ class mainSpring : public PopupBase {
   Task<> CloseNode();
   void Leave();
 
+  [[nodiscard]] bool IsAtTop() const;
   [[nodiscard]] Node& StepNode(int step) const;
 
   Ref<Text> playLab_;
@@ -54,6 +56,9 @@ class mainSpring : public PopupBase {
   bool eliminated_ = false;        // and the player does not take it
   std::vector<Ref<Node>> rivals_;  // front to back
   int dropped_ = 0;                // how many of them stay behind
+
+  // A copy of giveUpType_spring: a purchase that arrives meanwhile clears that, and would strand the level.
+  std::string hand_over_;
 };
 
 }  // namespace vq

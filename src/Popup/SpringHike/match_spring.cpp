@@ -1,8 +1,13 @@
 #include "Popup/SpringHike/match_spring.h"
 
+#include <fmt/core.h>
+
 #include "Popup/SpringHike/RaceViews.h"
 #include "config/CConst.h"
 #include "config/bridge/NativeCall.h"
+#include "config/state/DataManager.h"
+#include "config/tables/LangChars.h"
+#include "engine/Engine.h"
 #include "kit/manager/AudioManager.h"
 
 namespace vq {
@@ -27,7 +32,7 @@ void match_spring::Bind(Binder& bind) {
 void match_spring::ShowBefore(const std::any& /*options*/) {
   gathered_ = 1;
   enrolled_ = false;
-  titleLab_->SetText(DataManager::Instance().GetString("matching") + "...");
+  titleLab_->SetText(DataManager::Instance().GetString(LangChars::matching) + "...");
   numLab_->SetText(fmt::format("0/{}", kField));
   daojishi_->SetNumber(0);
   EventManager::Instance().On(CConst::event_getCountry_succ, &match_spring::GetCountrySucc, this);

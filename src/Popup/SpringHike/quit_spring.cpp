@@ -1,9 +1,12 @@
 #include "Popup/SpringHike/quit_spring.h"
 
+#include <fmt/core.h>
+
 #include "Popup/SpringHike/RaceViews.h"
 #include "config/CConst.h"
 #include "config/bridge/NativeCall.h"
 #include "config/flow/GameManager.h"
+#include "config/state/DataManager.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/popupManager/PopupManager.h"
 
@@ -18,7 +21,9 @@ void quit_spring::Bind(Binder& bind) {
 }
 
 void quit_spring::ShowBefore(const std::any& /*options*/) {
-  const SpringData& race = DataManager::Instance().data.SpringData;
+  const DataManager& state = DataManager::Instance();
+  if (!IsResumed()) hand_over_ = state.giveUpType_spring == "reStart" ? "reStart" : "exit";
+  const SpringData& race = state.data.SpringData;
   Race::ShowPool(*coinNumParent_);
   levelNum_->SetText(fmt::format("{}/{}", race.myLevel, race.max));
 }
@@ -26,10 +31,12 @@ void quit_spring::ShowBefore(const std::any& /*options*/) {
 void quit_spring::ClickBackGame() {
   PlayClick();
   Hide();
-  Race::HandBackLevel(std::exchange(DataManager::Instance().giveUpType_spring, {}));
+  DataManager::Instance().giveUpType_spring.clear();
+  Race::HandBackLevel(hand_over_);
 }
 
 void quit_spring::ClickExit() {
+  DataManager::Instance().giveUpType_spring = hand_over_;
   Data& data = DataManager::Instance().data;
   NativeCall::Instance().LogEvent(ConfigDot::dot_tianti3_chaoshi, {{"Value", data.boxData.level}});
   data.SpringData.exit = true;

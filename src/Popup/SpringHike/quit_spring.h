@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/ui/Text.h"
 #include "kit/manager/popupManager/PopupBase.h"
 
@@ -16,6 +18,7 @@ class quit_spring : public PopupBase {
 
   Ref<Text> levelNum_;
   Ref<Node> coinNumParent_;
+  std::string hand_over_;  // giveUpType_spring, which a purchase that interrupts this dialog clears
 };
 
 }  // namespace vq

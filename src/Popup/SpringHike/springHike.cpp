@@ -1,15 +1,19 @@
 #include "Popup/SpringHike/springHike.h"
 
+#include <fmt/core.h>
+
 #include "Popup/SpringHike/RaceViews.h"
 #include "config/CConst.h"
+#include "config/state/DataManager.h"
 #include "engine/ui/Button.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/popupManager/PopupManager.h"
+#include "widgets/Countdown.h"
 
 namespace vq {
 namespace {
 
-constexpr int64_t kLockMs = 1'800'000;
+constexpr int64_t kLockMs = 30 * 60'000;
 
 }  // namespace
 
@@ -34,7 +38,7 @@ void springHike::ShowAfter() {
   if (DataManager::Instance().data.SpringData.beginTime != 0) visit_.Spawn(CountdownCoroutine());
 }
 
-void springHike::Update() { timeLab_->SetText(TimeUntilEndOfDay(1000)); }
+void springHike::Update() { timeLab_->SetText(TimeUntilEndOfDay(/*early_ms=*/1000)); }
 
 Task<> springHike::CountdownCoroutine() {
   DataManager& state = DataManager::Instance();

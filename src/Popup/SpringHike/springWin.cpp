@@ -1,10 +1,15 @@
 #include "Popup/SpringHike/springWin.h"
 
+#include <fmt/core.h>
+
 #include "Popup/SpringHike/RaceRules.h"
 #include "Popup/SpringHike/RaceViews.h"
 #include "config/CConst.h"
 #include "config/bridge/NativeCall.h"
 #include "config/records/Options.h"
+#include "config/state/DataManager.h"
+#include "config/tables/LangChars.h"
+#include "engine/Engine.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
 
@@ -29,7 +34,7 @@ void springWin::ShowBefore(const std::any& options) {
 
   constexpr std::string_view kMark = "60";  // stands for the number of winners in every language
   const std::string winners = std::to_string(state.data.SpringData.playerNow);
-  std::string tip = state.GetString("winnerTips");
+  std::string tip = state.GetString(LangChars::winnerTips);
   for (size_t at = tip.find(kMark); at != std::string::npos; at = tip.find(kMark, at + winners.size())) {
     tip.replace(at, kMark.size(), winners);
   }

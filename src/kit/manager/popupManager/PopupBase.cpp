@@ -43,21 +43,26 @@ void PopupBase::Show(const std::any& options) {
   maskUp_->SetActive(true);
   maskDown_->SetActive(true);
   maskDown_->SetOpacity(0);
-  content_->SetScale(kSmallScale);
   content_->SetOpacity(0);
   if (state_ == State::Opening) PlayOpening();
 }
 
-void PopupBase::PlayOpening() {
-  transition_.Tween(maskDown_).Fade(0.8f, 0.245s).Fade(0.9f, 0s);
+JobHandle PopupBase::PopIn() {
+  content_->SetScale(kSmallScale);
+  content_->SetOpacity(0);
   transition_.Tween(content_).Fade(1, 0.13s).Ease(Ease::OutCubic);
-  transition_.Tween(content_)
+  return transition_.Tween(content_)
       .Scale(1, kPopStep)
       .Ease(Ease::OutCubic)
       .Scale(0.98f, kPopStep)
       .Ease(Ease::InOutSine)
       .Scale(1, kPopStep)
       .Ease(Ease::InOutSine);
+}
+
+void PopupBase::PlayOpening() {
+  transition_.Tween(maskDown_).Fade(0.8f, 0.245s).Fade(0.9f, 0s);
+  PopIn();
   // On no node, so that a dialog which kills its body's tweens still opens.
   transition_.Tween().Wait(3 * kPopStep).Call([this] {
     state_ = State::Shown;

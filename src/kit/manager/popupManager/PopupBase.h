@@ -47,6 +47,9 @@ class PopupBase : public Component {
   virtual void HideBefore() {}
   virtual void HideAfter(bool /*suspended*/) {}
 
+  // The entrance of the body, for a dialog that shows something else first. Closing ends it.
+  JobHandle PopIn();
+
   // Closes for good, with `animation` in place of the usual one.
   void HideWith(Task<> animation);
 
