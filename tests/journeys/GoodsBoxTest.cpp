@@ -1,4 +1,6 @@
 #include "config/tables/GoodsTables.h"
+#include "engine/anim/ClipPlayer.h"
+#include "kit/manager/popupManager/PopupBase.h"
 #include "support/GameTest.h"
 #include "support/TestPlayer.h"
 
@@ -35,6 +37,13 @@ TEST_F(GoodsBoxTest, TheWinThatFillsTheBoxUnlocksGoodsThatOutliveARestart) {
   ExpectFirstBoxCollected(true);
   EXPECT_EQ(Record().boxGood.level, 2);
   EXPECT_EQ(Record().boxGood.count + Record().boxGood.add, 0);
+}
+
+TEST_F(GoodsBoxTest, AChestThatDoesNotFinishOpeningDoesNotHoldTheDialog) {
+  LaunchBare();
+  Open(CConst::popup_path_boxGood);
+  PopupManager::Instance().Current()->GetNode().At("nodeOpen/dragon").Get<ClipPlayer>().Stop();
+  EXPECT_TRUE(TapWhenReady("EventBtnSure", 0, 1s));
 }
 
 }  // namespace

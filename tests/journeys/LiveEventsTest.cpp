@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "Popup/SpringHike/RaceRules.h"
 #include "support/TestPlayer.h"
 #include "support/TimeZones.h"
@@ -25,6 +27,31 @@ class LiveEventsTest : public ZonedTest {
     });
   }
 
+  // The game opens on the home page, with no offer due.
+  void SaveHome(int level) {
+    EditSave([=, this](Data& data) {
+      data.boxData.level = level;
+      data.boxData.first = false;
+      data.boxGood.level = 2;  // levels deal more kinds than a new player has
+      data.firstNoads = data.firstOpeneveryDay = data.firstGiftPack = false;
+      data.everyDayFirstLoginTime = world.clock.unix_milliseconds;
+    });
+  }
+  void DeclineInvitation() {
+    ASSERT_TRUE(WaitForDialog("springHike"));
+    ASSERT_TRUE(Tap("Close"));
+  }
+  void WinLevel() {
+    ASSERT_TRUE(WaitForPlay());
+    TestPlayer(*this).Play();
+  }
+  void ReceivePurchase() {
+    world.java.Post("BuySucc", "gold1");
+    ASSERT_TRUE(WaitForDialog("OpenBoxShop"));
+    ASSERT_TRUE(WaitFor([this] { return !ReachableButtons().empty(); }));
+    TapAt(ReachableButtons().back()->GetNode().WorldPosition());
+  }
+
   bool WaitForPlay() {
     return WaitFor([this] { return ShownBoard() && !ShownBoard()->IsPaused() && Dialog().empty(); });
   }
@@ -45,10 +72,22 @@ class LiveEventsTest : public ZonedTest {
     ASSERT_TRUE(WaitForDialog("quit_spring"));
   }
   void OpenTower() {
-    EventManager::Instance().Emit(CConst::event_init_towerType);
-    Open(CConst::popup_path_tower, {}, {.mode = PopupCacheMode::Frequent});
+    ASSERT_TRUE(TapWhenReady("EventBtnHomeTower"));
+    ASSERT_TRUE(WaitForDialog("ClimbTower"));
+  }
+  // From the tower's Play, and home again.
+  void WinTwoFloors() {
+    ASSERT_TRUE(TapWhenReady("ClickPlay"));
+    for (const char* onward : {"EventBtnNext", "EventBtnExit"}) {
+      ASSERT_TRUE(TapWhenReady("EventBtnSure"));
+      WinLevel();
+      ASSERT_TRUE(TapWhenReady(onward));
+    }
   }
 };
+
+// For what does not depend on the time zone.
+class OneZoneEventsTest : public LiveEventsTest {};
 
 TEST(RaceRulesTest, ADropGrowsWithContinuesLeavesOnePlayerAndIsTakenOnce) {
   struct Case {
@@ -68,7 +107,7 @@ TEST(RaceRulesTest, ADropGrowsWithContinuesLeavesOnePlayerAndIsTakenOnce) {
   EXPECT_EQ(few.playerNow, 1);
 }
 
-TEST_P(LiveEventsTest, MatchmakingEnrolsOnlyWhenItRunsToItsEnd) {
+TEST_P(OneZoneEventsTest, MatchmakingEnrolsOnlyWhenItRunsToItsEnd) {
   LaunchBare();
   auto& heard = Hear({CConst::event_enter_springMain});
   for (const bool cancel : {true, false}) {
@@ -76,8 +115,14 @@ TEST_P(LiveEventsTest, MatchmakingEnrolsOnlyWhenItRunsToItsEnd) {
     ASSERT_TRUE(Tap("ClickPlay"));
     ASSERT_TRUE(WaitForDialog("match_spring"));
     Wait(1.3s);
-    if (cancel) ASSERT_TRUE(Tap("Close"));
+    if (cancel) {
+      ASSERT_TRUE(Tap("Close"));
+      PopupManager::Instance().Show(CConst::popup_path_springIntroduce);
+    }
     Wait(2s);
+    EXPECT_EQ(Dialog(), cancel ? "introduce_spring" : "");
+    PopupManager::Instance().Hide();
+    Wait(1s);
     EXPECT_EQ(TheRace().joinBool, !cancel);
     EXPECT_EQ(heard.size(), cancel ? 0 : 1);
   }
@@ -131,7 +176,7 @@ TEST_P(LiveEventsTest, ThePrizeAndTheLastLevelArePaidOnceWhereverTheAppEnds) {
   EXPECT_EQ(TheRace().myLevel, 0);
 }
 
-TEST_P(LiveEventsTest, EveryWayOfGivingUpEndsTheRaceAndCostsOneLife) {
+TEST_P(OneZoneEventsTest, EveryWayOfGivingUpEndsTheRaceAndCostsOneLife) {
   for (const std::string road : {"EventQuitBtnQuit", "EventQuitBtnRestart", "EventBtnGiveUp"}) {
     SCOPED_TRACE(road);
     SaveRace(2, 3, 70);
@@ -145,6 +190,8 @@ TEST_P(LiveEventsTest, EveryWayOfGivingUpEndsTheRaceAndCostsOneLife) {
       ASSERT_TRUE(TapWhenReady("EventBtnSetting"));
       AskToLeave(road.c_str());
       ASSERT_TRUE(Tap("ClickBackGame"));
+      ASSERT_TRUE(WaitForDialog("SettingGame"));
+      EXPECT_TRUE(TheRace().joinBool && CanTap("EventPauseBtnResume"));
       AskToLeave(road.c_str());
       ASSERT_TRUE(Tap("ClickExit"));
     }
@@ -153,7 +200,153 @@ TEST_P(LiveEventsTest, EveryWayOfGivingUpEndsTheRaceAndCostsOneLife) {
     EXPECT_FALSE(TheRace().joinBool || HasOverlay("mainSpring"));
     EXPECT_EQ(State().giveUpType_spring, "");
     EXPECT_EQ(Record().strength.count, 4);
+    ASSERT_TRUE(WaitFor([this] { return Dialog().empty(); }));
+    EXPECT_EQ(Screen(), road == "EventQuitBtnRestart" ? "game" : "menu");
   }
+}
+
+TEST_P(OneZoneEventsTest, APurchaseThatArrivesWhileGivingUpDoesNotStrandTheLevel) {
+  SaveRace(2, 3, 70);
+  Launch();
+  ASSERT_TRUE(WaitForPlay());
+  ASSERT_TRUE(TapWhenReady("EventBtnSetting"));
+  for (const char* answer : {"ClickBackGame", "ClickExit"}) {
+    ASSERT_NO_FATAL_FAILURE(AskToLeave("EventQuitBtnQuit"));
+    ReceivePurchase();
+    ASSERT_TRUE(TapWhenReady(answer));
+  }
+  ASSERT_TRUE(WaitForPage());
+  ReceivePurchase();
+  EXPECT_TRUE(WaitFor([this] { return Screen() == "menu"; }));
+}
+
+TEST_P(OneZoneEventsTest, AStepCutShortDropsItsRivalsOnce) {
+  for (const Seconds played : {0.1s, 1.5s}) {
+    SaveRace(16, 2, 80);
+    SaveHome(16);
+    EditSave([](Data& data) { data.SpringData.add = 1; });
+    Launch();
+    ASSERT_TRUE(WaitForPage());
+    Wait(played);
+    Launch();
+    ASSERT_TRUE(WaitForPage());
+    ASSERT_TRUE(WaitFor([this] { return !HasOverlay("mainSpring"); }));
+    EXPECT_EQ(TheRace().myLevel, 3);
+    EXPECT_TRUE(TheRace().playerNow >= 71 && TheRace().playerNow <= 74) << TheRace().playerNow;
+  }
+}
+
+TEST_P(OneZoneEventsTest, DirectMatchmakingCanBeLeftOrLeadsToThePage) {
+  SaveHome(15);
+  for (const bool cancel : {true, false}) {
+    Launch();
+    State().hideActOrSpring = true;
+    ASSERT_TRUE(WaitForDialog("match_spring"));
+    if (cancel) {
+      ASSERT_TRUE(Tap("Close"));
+      DeclineInvitation();
+      EXPECT_TRUE(WaitFor([this] { return CanTap("EventBtnHomeStart2"); }));
+    } else {
+      EXPECT_TRUE(WaitForPage());
+    }
+    EXPECT_EQ(TheRace().joinBool, !cancel);
+    EXPECT_FALSE(State().hideActOrSpring);
+  }
+}
+
+TEST_P(OneZoneEventsTest, ARaceRunsFromTheHomePageToThePrize) {
+  SaveHome(15);
+  Launch();
+  DeclineInvitation();
+  ASSERT_TRUE(TapWhenReady("ClickSpringHike"));
+  ASSERT_TRUE(TapWhenReady("ClickPlay"));
+  ASSERT_TRUE(WaitForDialog("introduce_spring"));
+  ASSERT_TRUE(TapWhenReady("Close"));
+  ASSERT_TRUE(WaitFor([this] { return CanTap("ClickIntroduce"); }));
+  ASSERT_TRUE(Tap("Close"));
+
+  // The rules come unasked only once.
+  ASSERT_TRUE(TapWhenReady("ClickSpringHike"));
+  ASSERT_TRUE(TapWhenReady("ClickPlay"));
+  for (int step = 1; step <= Race::kTopStep; ++step) {
+    SCOPED_TRACE(step);
+    if (step > 1) ASSERT_TRUE(TapWhenReady("EventBtnNext"));
+    ASSERT_TRUE(WaitForDialog("Before"));
+    ASSERT_TRUE(TapWhenReady("EventBtnSure"));
+    WinLevel();
+    ASSERT_TRUE(WaitForDialog(step < Race::kTopStep ? "GameWin" : "springWin"));
+    EXPECT_EQ(TheRace().myLevel, step);
+  }
+
+  const int winners = TheRace().playerNow;
+  EXPECT_TRUE(winners >= 100 - 7 * 9 && winners <= 100 - 7 * 6) << winners;
+  const int coins = Record().numCoin;
+  ASSERT_TRUE(Tap("ClickGet"));
+  EXPECT_EQ(Record().numCoin, coins + static_cast<int>(std::ceil(3000.0 / winners)));
+  ASSERT_TRUE(WaitForDialog("GameWin"));
+  Wait(1s);
+  EXPECT_FALSE(TheRace().joinBool || HasOverlay("mainSpring"));
+  EXPECT_EQ(Record().boxData.level, 22);
+  EXPECT_EQ(AnalyticsEvents("dot_huodong_start"), 1);
+  EXPECT_EQ(AnalyticsEvents("dot_tianti3_shengli"), 1);
+}
+
+TEST_P(OneZoneEventsTest, TheChallengeIsFreeTodayAndCostsAVideoForYesterday) {
+  SaveHome(21);
+  Launch();
+  DeclineInvitation();
+  ASSERT_TRUE(TapWhenReady("EventBtnHomeChallenge"));
+  ASSERT_TRUE(TapWhenReady("EventBtnGift"));
+  const auto videos = [this] { return std::ranges::count(world.adverts.shown, AdvertKind::Rewarded); };
+  const auto win_day = [this](const char* caption) {
+    ASSERT_TRUE(WaitFor([&] { return Shows(caption); }));
+    ASSERT_TRUE(TapWhenReady("EventBtnPlay"));
+    WinLevel();
+    ASSERT_TRUE(TapWhenReady("EventBtnExit"));
+    ASSERT_TRUE(WaitForDialog("Challenge"));
+  };
+
+  ASSERT_NO_FATAL_FAILURE(win_day("Play June 11"));
+  EXPECT_EQ(videos(), 0);
+  const int coins = Record().numCoin;
+  Wait(3s);
+  EXPECT_TRUE(Shows(std::to_string(coins + 80))) << "the top bar";
+  EXPECT_GT(Record().strength.tInfinite, State().NowSeconds());
+
+  world.adverts.outcome = ScriptedAdverts::Outcome::Close;
+  ASSERT_TRUE(Tap("EventBtnPlay"));
+  Wait(3s);
+  EXPECT_EQ(Dialog(), "Challenge");
+  world.adverts.outcome = ScriptedAdverts::Outcome::Complete;
+  ASSERT_NO_FATAL_FAILURE(win_day("Play June 10"));
+  EXPECT_EQ(videos(), 2);
+  EXPECT_TRUE(Shows("Play June 9"));
+
+  LaunchBare();
+  EXPECT_EQ(State().GetChallengeData(2025, 6).count, 2);
+  EXPECT_EQ(Record().boxData.level, 21);
+}
+
+TEST_P(OneZoneEventsTest, TheChallengeIsTaughtOnComingHomeAndAsksForALife) {
+  SaveHome(20);
+  EditSave([](Data& data) { data.boxData.first = true; });
+  Launch();
+  WinLevel();
+  ASSERT_TRUE(TapWhenReady("EventBtnExit"));
+  // The invitation to the race comes in the same moment.
+  ASSERT_TRUE(TapWhenReady("EventBtnChallenge"));
+  DeclineInvitation();
+  ASSERT_TRUE(TapWhenReady("EventBtnGift"));
+  EXPECT_EQ(Dialog(), "Challenge");
+
+  Record().strength.count = 1;
+  State().StrengthReduce();
+  ASSERT_TRUE(TapWhenReady("EventBtnPlay"));
+  ASSERT_TRUE(WaitForDialog("GetLives"));
+  ASSERT_TRUE(TapWhenReady("EventBtnExit"));
+  ASSERT_TRUE(WaitForDialog("Challenge"));
+  Wait(1s);
+  EXPECT_TRUE(Overlays().empty());
 }
 
 TEST_P(LiveEventsTest, TheRaceEndsAtTheLocalMidnight) {
@@ -166,19 +359,17 @@ TEST_P(LiveEventsTest, TheRaceEndsAtTheLocalMidnight) {
     Wait(15s);
     EXPECT_EQ(TheRace().joinBool, hour == 23);
     EXPECT_FALSE(HasOverlay("mainSpring"));
+    EXPECT_EQ(AnalyticsEvents("dot_tianti3_chaoshi"), hour == 23 ? 0 : 1);
   }
 }
 
 TEST_P(LiveEventsTest, ATowerGiftHoldsTheNextDayUntilItIsClaimed) {
-  EditSave([](Data& data) { data.boxData.level = 8; });
+  SaveHome(11);
   Launch();
-  ASSERT_TRUE(WaitForPlay());
-  EventManager::Instance().Emit(CConst::event_init_towerType);
-  ASSERT_TRUE(Tower().joinBool);
-  Tower().add = 2;
-  State().InitTowerBoxType(2);
-  const int coins = Record().numCoin;
   OpenTower();
+  ASSERT_NO_FATAL_FAILURE(WinTwoFloors());
+  OpenTower();
+  const int coins = Record().numCoin;
   ASSERT_TRUE(TapWhenReady("ClickGetAll"));
   EXPECT_EQ(Record().numCoin, coins + 20);
   EXPECT_EQ(Tower().myLevel, 2);
@@ -198,14 +389,24 @@ TEST_P(LiveEventsTest, ATowerGiftHoldsTheNextDayUntilItIsClaimed) {
   EXPECT_EQ(Record().prop[kPropHammer].count, hammers + 2);
   EXPECT_TRUE(Tower().joinBool);
   EXPECT_EQ(Tower().myLevel, 0);
+  ASSERT_TRUE(Tap("Close"));
 
+  // At night the tower is shut, but a gift that was reached can still be claimed.
+  Tower().add = 2;
+  State().InitTowerBoxType(2);
   SetClock(47 * kHour + kHour / 2);
-  EventManager::Instance().Emit(CConst::event_init_towerType);
-  EXPECT_FALSE(Tower().joinBool);
+  OpenTower();
+  EXPECT_TRUE(Shows("Open daily 07:00-23:00"));
+  ASSERT_TRUE(Tap("ClickGetAll"));
+  LaunchBare();
+  EXPECT_EQ(Record().numCoin, coins + 40);
+  EXPECT_FALSE(Tower().joinBool || Tower().haveGiftpack);
   EXPECT_EQ(Tower().joinTime, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, LiveEventsTest, testing::ValuesIn(kZones),
+                         [](const auto& zone) { return zone.param.name; });
+INSTANTIATE_TEST_SUITE_P(Tokyo, OneZoneEventsTest, testing::Values(kZones[0]),
                          [](const auto& zone) { return zone.param.name; });
 
 }  // namespace
