@@ -1,43 +1,15 @@
-#include "support/GameTest.h"
-#include "support/TestPlayer.h"
+#include "support/LevelTest.h"
 
 namespace vq {
 namespace {
 
 using Names = std::vector<std::string>;
 
-constexpr int kJammableLevel = 28;  // its frame boxes hold more goods than its shelves have free slots
+constexpr int kJammableLevel = 24;  // its frame boxes hold more goods than its shelves have free slots
 constexpr int kIdleHintLevel = 12;
 
-class PropsJourneyTest : public GameTest {
+class PropsJourneyTest : public LevelTest {
  protected:
-  static const Board& Shelves() { return ShownBoard()->GetBoard(); }
-
-  bool WaitForPlay() {
-    return WaitFor(
-        [this] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused() && Dialog().empty(); });
-  }
-
-  bool WaitForOverlay(const char* name) {
-    return WaitFor([this, name] { return HasOverlay(name); });
-  }
-
-  // Launches straight into that level, for a player who holds `units` of each prop and is past their tutorials.
-  void EnterLevel(int level, int units, int coins) {
-    EditSave([=](Data& data) {
-      data.boxData.first = true;
-      data.boxData.level = level;
-      data.boxGood.level = kGoodsBoxCount;
-      data.numCoin = coins;
-      for (Prop& prop : data.prop) {
-        prop.count = units;
-        prop.isGuide = false;
-      }
-    });
-    Launch();
-    ASSERT_TRUE(WaitForPlay());
-  }
-
   // A move from a frame box to a free slot that makes no triple.
   static std::optional<GoodMove> FindJammingMove() {
     for (const BoxParam& frame : Shelves().boxes) {
@@ -85,8 +57,8 @@ class PropsJourneyTest : public GameTest {
 
   // Does what a player who follows every hand and takes every gift would do next.
   void TakeATurn() {
-    for (const char* handler :
-         {"Button", "EventBtn", "EventBtnNext", "EventBtnSure", "EventBtnClaim", "EventBtnExit"}) {
+    for (const char* handler : {"Button", "EventBtn", "EventBtnNext", "EventBtnSure", "EventBtnOpen",
+                                "EventBtnClaim", "ClickGet", "EventBtnExit", "Close", "EventBtnHomeStart2"}) {
       if (CanTap(handler) && Tap(handler)) return;
     }
     if (Dialog().empty() && Overlays().empty() && ShownBoard() != nullptr) TestPlayer(*this).Play();
@@ -113,7 +85,8 @@ TEST_F(PropsJourneyTest, ANewPlayerFollowsEveryTutorialThroughLevelTen) {
 
   Names records;
   for (const ScriptedAnalytics::Event& event : world.analytics.events) {
-    if (event.name.starts_with("dot_guide_adventure")) records.push_back(event.name.substr(event.name.size() - 2));
+    if (event.name.starts_with("dot_guide_adventure"))
+      records.push_back(event.name.substr(event.name.size() - 2));
   }
   EXPECT_EQ(records, (Names{"01", "03", "05", "04", "06", "03"}));
 
@@ -213,6 +186,8 @@ TEST_F(PropsJourneyTest, APropThatRanShortOfCoinsFiresByItselfAfterAVideo) {
 
 TEST_F(PropsJourneyTest, TheChallengesTutorialLeadsFromTheHomePageToTheCalendarsChests) {
   ASSERT_NO_FATAL_FAILURE(EnterLevel(21, 0, 0));
+  Record().firstOpeneveryDay = false;
+  Record().everyDayFirstLoginTime = DataManager::Instance().NowMs();
   for (const char* handler : {"EventBtnSetting", "EventPauseBtnQuit", "EventQuitBtnQuit"})
     ASSERT_TRUE(TapWhenReady(handler)) << handler;
   ASSERT_TRUE(WaitForOverlay("GuideChallenge")) << Screen() << " " << Dialog();

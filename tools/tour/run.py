@@ -18,6 +18,16 @@ class TourError(Exception):
     pass
 
 
+def find_jamming_move(boxes):
+    """From the top of a frame box to a free slot, making no triple."""
+    fronts = [(box, {good["column"]: good["kind"] for good in box["goods"] if good["layer"] == 0}) for box in boxes]
+    for frame, top in ((box, front) for box, front in fronts if box["frame"] and front):
+        for shelf, front in fronts:
+            if not shelf["frame"] and not shelf["locked"] and len(front) < 3 and list(front.values()).count(top[0]) < 2:
+                return frame["slots"][0], shelf["slots"][min({0, 1, 2} - front.keys())]
+    raise TourError("this board cannot be jammed")
+
+
 class Tour:
     def __init__(self, driver, language, folder):
         self.driver, self.language, self.folder = driver, language, folder
@@ -42,6 +52,13 @@ class Tour:
             self.send("wait 0.1")
         raise TourError("no tap reaches it")
 
+    def jam(self, _):
+        while "GuideRefresh" not in self.send("state")["overlays"]:
+            source, target = find_jamming_move(self.send("board")["boxes"])
+            for verb, (x, y) in (("down", source), ("move", target), ("up", target)):
+                self.send(f"{verb} {x} {y}")
+            self.send("wait 0.6")
+
     def shot(self, name):
         self.send(f"shot {self.folder / name}.png")
         if self.send("state")["errors"]:
@@ -49,7 +66,7 @@ class Tour:
 
     def run(self, line):
         verb, _, rest = line.partition(" ")
-        short_form = {"save": self.save, "press": self.press, "shot": self.shot}.get(verb)
+        short_form = {"save": self.save, "press": self.press, "jam": self.jam, "shot": self.shot}.get(verb)
         return short_form(rest) if short_form else self.send(line)
 
 
