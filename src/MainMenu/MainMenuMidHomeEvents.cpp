@@ -70,6 +70,7 @@ void MainMenuMidHome::RefreshEventEntries() {
 Task<> MainMenuMidHome::ResetChallenge() {
   DataManager& state = DataManager::Instance();
   if (state.stateLast == StateGame::game && HomeRules::IsChallengeHintDue(state.data)) {
+    co_await DialogsClosed();  // they would hide the entry that the hint points at
     state.data.challengeData.guide.isTouchChallenge = false;
     state.SetData();
     const Vec2 entry = home_left_challenge_->WorldPosition();

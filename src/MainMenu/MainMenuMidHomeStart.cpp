@@ -34,8 +34,10 @@ Task<> MainMenuMidHome::HomeStartCoroutine() {
   co_await RestGiftPackCoroutine();
   co_await RestEveryDayLoginCoroutine();
   co_await RestNoAdsCoroutine();
+  // The invitation to the race would open under the challenge's hint, so it waits for the next visit.
+  const bool hinting = state.stateLast == StateGame::game && HomeRules::IsChallengeHintDue(state.data);
   co_await ResetChallenge();
-  co_await ResetSpring();
+  if (!hinting || state.data.SpringData.joinBool) co_await ResetSpring();
   co_await Delay(kPauseBeforeUnlock);
   SetIsLock(false);
 }

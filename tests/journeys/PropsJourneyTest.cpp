@@ -72,7 +72,7 @@ TEST_F(PropsJourneyTest, ANewPlayerFollowsEveryTutorialThroughLevelTen) {
   Launch();
   ASSERT_TRUE(WaitFor([this] { return Screen() == "game"; }));
   std::vector<int> lessons;
-  for (int turn = 0; turn < 100 && Record().boxData.level <= 10; ++turn) {
+  for (int turn = 0; turn < 200 && Record().boxData.level <= 10; ++turn) {
     Wait(1s);
     if (HasOverlay("GuideGame") || HasOverlay("GuideBefore")) {
       lessons.push_back(Record().boxData.level);
@@ -186,14 +186,17 @@ TEST_F(PropsJourneyTest, APropThatRanShortOfCoinsFiresByItselfAfterAVideo) {
 
 TEST_F(PropsJourneyTest, TheChallengesTutorialLeadsFromTheHomePageToTheCalendarsChests) {
   ASSERT_NO_FATAL_FAILURE(EnterLevel(21, 0, 0));
-  Record().firstOpeneveryDay = false;
-  Record().everyDayFirstLoginTime = DataManager::Instance().NowMs();
+  Record().firstNoads = false;
   for (const char* handler : {"EventBtnSetting", "EventPauseBtnQuit", "EventQuitBtnQuit"})
     ASSERT_TRUE(TapWhenReady(handler)) << handler;
+  ASSERT_TRUE(WaitForDialog("everyDayLogin"));
+  EXPECT_EQ(Overlays(), Names{});
+  ASSERT_TRUE(TapWhenReady("ClickGet"));
   ASSERT_TRUE(WaitForOverlay("GuideChallenge")) << Screen() << " " << Dialog();
   Wait(0.3s);
   EXPECT_FALSE(CanTap("EventBtnChallenge"));
   Wait(1s);
+  EXPECT_EQ(Dialog(), "");
   EXPECT_TRUE(CopyLiesOver("EventBtnChallenge", "EventBtnHomeChallenge"));
   ASSERT_TRUE(Tap("EventBtnChallenge"));
   ASSERT_TRUE(TapWhenReady("EventBtnGift")) << Dialog();

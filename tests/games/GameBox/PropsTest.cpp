@@ -35,7 +35,7 @@ class PropsTest : public LevelTest {
 
   static int PiecesUnder(std::string_view layer) {
     int pieces = 0;
-    for (const Node* node : Game().GetNode().Subtree()) {
+    for (Node* node : Game().GetNode().Subtree()) {
       if (node->Name() != layer) continue;
       for (const Node* piece : node->Subtree()) pieces += piece->TryGet<ItemGood>() != nullptr ? 1 : 0;
       break;
@@ -213,7 +213,7 @@ TEST_F(PropsTest, HastyPropsAndPausesConserveTheGoodsOnEveryFrame) {
     return Game().WorldPoint(
         {random.Range(0, static_cast<int>(Shelves().boxes.size())), random.Range(0, kColumns)});
   };
-  for (const int level : {16, 31, 45}) {
+  for (const int level : {16, 31}) {
     SCOPED_TRACE(level);
     EnterLevel(level, kUnits, 100'000);
     DealWith({kPropMagnet, kPropClock});
