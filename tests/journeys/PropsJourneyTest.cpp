@@ -186,12 +186,13 @@ TEST_F(PropsJourneyTest, APropThatRanShortOfCoinsFiresByItselfAfterAVideo) {
 
 TEST_F(PropsJourneyTest, TheChallengesTutorialLeadsFromTheHomePageToTheCalendarsChests) {
   ASSERT_NO_FATAL_FAILURE(EnterLevel(21, 0, 0));
-  Record().firstNoads = false;
   for (const char* handler : {"EventBtnSetting", "EventPauseBtnQuit", "EventQuitBtnQuit"})
     ASSERT_TRUE(TapWhenReady(handler)) << handler;
   ASSERT_TRUE(WaitForDialog("everyDayLogin"));
   EXPECT_EQ(Overlays(), Names{});
   ASSERT_TRUE(TapWhenReady("ClickGet"));
+  ASSERT_TRUE(WaitForDialog("noAds"));
+  ASSERT_TRUE(TapWhenReady("Close"));
   ASSERT_TRUE(WaitForOverlay("GuideChallenge")) << Screen() << " " << Dialog();
   Wait(0.3s);
   EXPECT_FALSE(CanTap("EventBtnChallenge"));
