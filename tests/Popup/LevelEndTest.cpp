@@ -101,7 +101,20 @@ TEST_F(LevelEndTest, OnlyACompletedVideoMultipliesTheCoins) {
     EXPECT_EQ(Record().numCoin, outcome == Outcome::Complete ? 140 : 110);
     Wait(1.5s);
     EXPECT_EQ(CanTap("EventBtnNext"), outcome != Outcome::Complete);
+    const bool arrow_runs = WaitFor([this] { return Shows("20"); }, 3s);
+    EXPECT_EQ(arrow_runs, outcome != Outcome::Complete);
   }
+}
+
+TEST_F(LevelEndTest, AWinJustAfterTheRaceHasEndedGoesHomeByItself) {
+  Begin(25);
+  Record().SpringData.beginTime = DataManager::Instance().LocalMsSinceYear1();
+  const Events& heard = Hear({CConst::event_game_load, CConst::event_enter_menu});
+  Win();
+  Wait(5s);
+  EXPECT_EQ(heard, Events{CConst::event_enter_menu});
+  EXPECT_EQ(Record().numCoin, 110);
+  EXPECT_EQ(Record().backMenuNum, 1);
 }
 
 TEST(MultiplierArrowTest, SweepsEveryMultiplierAndTurnsAtBothEnds) {

@@ -27,6 +27,15 @@ TEST_F(MainSceneTest, OnlyTheFirstLaunchGoesStraightIntoALevel) {
   EXPECT_EQ(Screen(), "menu");
 }
 
+TEST_F(MainSceneTest, TheLoadingScreenLeavesTheTweensOfOthersRunning) {
+  LaunchToFirstScreen();
+  Actor other("another screen");
+  const Ref<Node> node = Scene::Instance().Root().AddChild("sliding");
+  other.Tween(node).MoveX(100, 2s);
+  Wait(2.1s);
+  EXPECT_EQ(node->Position().x, 100);
+}
+
 TEST_F(MainSceneTest, APendingWinIsBookedAtOneStartOnly) {
   EditSave([](Data& data) { data.springParam.tCount = 30; });
   for (int start = 0; start < 2; ++start) {
