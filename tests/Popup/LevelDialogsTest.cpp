@@ -146,7 +146,7 @@ TEST_F(LevelDialogsTest, ChallengeChestsArePaidOnceHoweverTheirFlightEnds) {
 
 TEST_F(LevelDialogsTest, APastChallengeDayCostsAVideo) {
   Open(CConst::popup_path_challenge);
-  EXPECT_TRUE(Shows("Play June 11"));
+  EXPECT_TRUE(Shows("Play June 11") && Shows("June 2025"));
   EXPECT_FALSE(CanTap("EventBtnRight"));
   ASSERT_TRUE(Tap("EventBtnLeft"));
   ASSERT_TRUE(Tap("EventBtnPlay"));

@@ -121,7 +121,8 @@ void Challenge::RefreshUI() {
   RefreshMonth(month);
 
   const CalendarDate today = Calendar::DateOf(today_);
-  month_->SetText(fmt::format("{} {}", MonthName(first), first.year));
+  month_->SetText(fmt::format(fmt::runtime(state.GetString("ui_month_year")),
+                              fmt::arg("month", MonthName(first)), fmt::arg("year", first.year)));
   btnLeft_->SetActive(state.data.challengeData.limit < viewed_);
   btnRight_->SetActive(viewed_ < MonthIndex(today.year, today.month));
 }

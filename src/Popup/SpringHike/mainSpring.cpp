@@ -29,7 +29,8 @@ constexpr float kTakeOffY = -41;
 
 // The faces are drawn in rows, or a hundred runners would look like seven.
 constexpr int kCrowdRows = 3;
-constexpr float kRowRise = 112;  // in a runner's own space
+constexpr int kRowNarrowing = 50;
+constexpr float kRowRise = 104;  // in a runner's own space
 
 constexpr Seconds kJumpRise = 0.15s;
 constexpr Seconds kJumpFall = 0.05s;
@@ -40,9 +41,12 @@ constexpr Seconds kBetweenHops = 5s;
 constexpr Seconds kRestAfterClimb = 0.95s;
 constexpr Seconds kRestBeforeClosing = 0.16s;
 
-Vec2 RandomPlace(int step) {
+int RowOf(int index, int count) { return index * kCrowdRows / count; }
+
+Vec2 RandomPlace(int step, int row) {
   Random& random = Engine::Instance().Rng();
-  const int x = random.Range(-kCrowdReach, kCrowdReach + 1);
+  const int reach = kCrowdReach - row * kRowNarrowing;
+  const int x = random.Range(-reach, reach + 1);
   const int scatter = random.Range(0, kCrowdScatter + 1);
   return {static_cast<float>(x), (step == 0 ? kStartCrowdY : kCrowdY) + static_cast<float>(scatter)};
 }
@@ -127,10 +131,10 @@ void mainSpring::GetPlayer(int count) {
     Node& rival = Race::AddRunner(*playerNode_, step);
     const auto initial = static_cast<char>(Engine::Instance().Rng().Range('A', 'Z' + 1));
     rival.At("face/initial").Get<Text>().SetText({initial});
-    const int row = i * kCrowdRows / count;
+    const int row = RowOf(i, count);
     rival.At("face").SetY(kRowRise * static_cast<float>(row));
     rival.SetScale(step.Scale());
-    rival.SetPosition(RandomPlace(step_));
+    rival.SetPosition(RandomPlace(step_, row));
     rivals_.emplace_back(&rival);
   }
 }
@@ -184,9 +188,10 @@ Task<> mainSpring::PlayStep() {
 
   // Several start in one frame, so each jump is timed from the start of the run.
   Seconds start = 0s;
-  for (const Ref<Node>& rival : rivals_) {
+  for (int index = 0; const Ref<Node>& rival : rivals_) {
+    const int row = RowOf(index++, static_cast<int>(rivals_.size()));
     if (std::ranges::find(left_behind, rival) == left_behind.end()) {
-      After(start, [this, rival] { Jump(*rival, RandomPlace(step_ + 1)); });
+      After(start, [this, rival, row] { Jump(*rival, RandomPlace(step_ + 1, row)); });
     }
     start += kBetweenJumps;
   }
