@@ -333,9 +333,7 @@ TEST_P(OneZoneEventsTest, TheChallengeIsTaughtOnComingHomeAndAsksForALife) {
   Launch();
   WinLevel();
   ASSERT_TRUE(TapWhenReady("EventBtnExit"));
-  // The invitation to the race comes in the same moment.
   ASSERT_TRUE(TapWhenReady("EventBtnChallenge"));
-  DeclineInvitation();
   ASSERT_TRUE(TapWhenReady("EventBtnGift"));
   EXPECT_EQ(Dialog(), "Challenge");
 
