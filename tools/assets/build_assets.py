@@ -69,7 +69,8 @@ def remove_stale_outputs(folder, wanted):
 
 def update(source, output, picture, options):
     """An output carries its inputs' time, so that an edit made while it is written is not missed."""
-    inputs = [source, options.synth] if source.suffix == ".score" else [source]
+    tools = {".score": [options.synth], ".svg": [options.pack]}
+    inputs = [source, *tools.get(source.suffix, [])]
     stamp = max(path.stat().st_mtime_ns for path in inputs)
     if output.exists() and output.stat().st_mtime_ns == stamp:
         return

@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
   const std::optional<vq::Bitmap> bitmap = vq::Bitmap::Load(argv[1]);
-  return bitmap && vq::SavePacked(*bitmap, argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
+  return bitmap && vq::PackedBitmap::Save(*bitmap, argv[2]) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

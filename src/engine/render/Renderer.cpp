@@ -165,7 +165,7 @@ class Renderer::Impl {
     while (first > 0 && !HidesAllBehind(list.items[--first])) continue;
     for (const DrawItem& item : std::span(list.items).subspan(first)) Add(item, list.face);
     // The frame that has just built a hidden screen has no time to spare.
-    if (std::exchange(hidden_count_, first) > 0) Prepare(std::span(list.items).first(first), list.face);
+    if (std::exchange(hidden_count_, first) >= first) Prepare(std::span(list.items).first(first), list.face);
   }
 
   // A screen that waits behind another gets its textures a few at a time, in frames that have little to do.

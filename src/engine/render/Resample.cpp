@@ -44,7 +44,7 @@ void BleedColours(Bitmap& bitmap) {
 // Source rows brought to the result's width. Neighbouring result rows share at most two of them.
 class RowWindow {
  public:
-  RowWindow(const Bitmap& source, const AxisMap& across)
+  RowWindow(const RowSource& source, const AxisMap& across)
       : source_(source), across_(across), wide_(source.width) {}
 
   const Channels* Get(int y) {
@@ -64,7 +64,8 @@ class RowWindow {
     row.y = y;
     row.pixels.resize(length);
     Channels* wide = wide_.data();
-    std::transform(source_.Row(y), source_.Row(y + 1), wide, [](auto pixel) { return Premultiply(pixel); });
+    const Bitmap::Pixel* source = source_.row(y);
+    std::transform(source, source + source_.width, wide, [](auto pixel) { return Premultiply(pixel); });
     Channels* result = row.pixels.data();
     const AxisMap::Tap* tap = across_.Begin(0);
     for (int x = 0; x < length; ++x) {
@@ -74,7 +75,7 @@ class RowWindow {
     }
   }
 
-  const Bitmap& source_;
+  const RowSource& source_;
   const AxisMap& across_;
   std::vector<Channels> wide_;
   Row even_;
@@ -122,7 +123,7 @@ void AxisMap::AddSpan(float from, float to, int pixels, int source_length, Edge 
   }
 }
 
-Bitmap Resample(const Bitmap& source, const AxisMap& across, const AxisMap& down) {
+Bitmap Resample(const RowSource& source, const AxisMap& across, const AxisMap& down) {
   Bitmap result(across.Length(), down.Length());
   const int width = result.width;
   RowWindow rows(source, across);

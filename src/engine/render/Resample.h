@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -38,8 +39,15 @@ class AxisMap {
   std::vector<size_t> starts_{0};
 };
 
+// A picture that is read a row at a time: from the top down, unless it is tiled.
+struct RowSource {
+  int width = 0;
+  int height = 0;
+  std::function<const Bitmap::Pixel*(int y)> row;
+};
+
 // Averages by area where it shrinks and interpolates where it enlarges. Transparent pixels give no colour
 // to their neighbours, and in the result take theirs, so that no later filtering darkens an edge.
-Bitmap Resample(const Bitmap& source, const AxisMap& across, const AxisMap& down);
+Bitmap Resample(const RowSource& source, const AxisMap& across, const AxisMap& down);
 
 }  // namespace vq

@@ -7,16 +7,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PackedBitmap.h"
-#include "engine/render/Resample.h"
 #include "engine/render/TextImage.h"
 
 namespace vq {
 namespace {
 
-constexpr size_t kMegabyte = 1 << 20;
-constexpr size_t kSourceBudget = 6 * kMegabyte;
-constexpr size_t kPictureBudget = 10;  // canvases
-constexpr size_t kTextBudget = 2;      // canvases
+// In canvases.
+constexpr size_t kBackdropBudget = 5;
+constexpr size_t kPictureBudget = 8;
+constexpr size_t kTextBudget = 2;
 
 // A larger picture is made coarser and enlarged when drawn.
 constexpr float kLongestSide = 4096;
@@ -69,7 +68,8 @@ const Texture& TextureCache::ForPicture(const Picture& picture, Vec2 size, Vec2 
   const bool plain = !picture.tiled && sprite.slice == Sprite::Slice{};
   const PictureKey key{sprite.file.native(), WholePixels(size.x * density.x), WholePixels(size.y * density.y),
                        picture.tiled, plain ? Vec2{} : density};
-  return pictures_.Get(key, [&] { return Upload(Compose(sprite, key)); });
+  auto& cache = sprite.size.y >= kCanvasSize.y ? backdrops_ : pictures_;
+  return cache.Get(key, [&] { return Upload(Compose(sprite, key)); });
 }
 
 const Texture& TextureCache::ForText(const TextBlock& block, CjkFace face, float density) {
@@ -84,24 +84,25 @@ const Texture& TextureCache::ForText(const TextBlock& block, CjkFace face, float
 void TextureCache::Trim(size_t canvas_pixels) {
   constexpr size_t kSmallestCanvas = size_t{450} * 960;
   const size_t canvas_bytes = std::max(canvas_pixels, kSmallestCanvas) * sizeof(Bitmap::Pixel);
-  sources_.Trim(kSourceBudget);
+  backdrops_.Trim(kBackdropBudget * canvas_bytes);
   pictures_.Trim(kPictureBudget * canvas_bytes);
   texts_.Trim(kTextBudget * canvas_bytes);
   pixels_handled_ = 0;
 }
 
-const Bitmap& TextureCache::Source(const std::string& file) {
-  sources_.Trim(kSourceBudget);  // a frame may need many, but only one at a time
-  return sources_.Get(file, [&] {
-    if (std::optional<Bitmap> bitmap = LoadPacked(file)) return std::move(*bitmap);
-    if (broken_files_.insert(file).second) Log::Warning("cannot load the picture {}", file);
-    return Placeholder();
-  });
+Bitmap TextureCache::Compose(const Sprite& sprite, const PictureKey& key) {
+  if (std::optional<PackedBitmap> file = PackedBitmap::Open(key.file)) {
+    Bitmap bitmap =
+        Compose(sprite, key, {file->Width(), file->Height(), [&](int y) { return file->Row(y); }});
+    if (!file->IsDamaged()) return bitmap;
+  }
+  if (broken_files_.insert(key.file).second) Log::Warning("cannot load the picture {}", key.file);
+  const Bitmap checks = Placeholder();
+  return Compose(sprite, key, {checks.width, checks.height, [&](int y) { return checks.Row(y); }});
 }
 
-Bitmap TextureCache::Compose(const Sprite& sprite, const PictureKey& key) {
-  const Bitmap& source = Source(key.file);
-  pixels_handled_ += source.pixels.size();
+Bitmap TextureCache::Compose(const Sprite& sprite, const PictureKey& key, const RowSource& source) {
+  pixels_handled_ += static_cast<size_t>(source.width) * source.height;
   const auto [left, top, right, bottom] = sprite.slice;
   return Resample(source,
                   MapAxis(source.width, key.width, sprite.size.x, {left, right}, key.density.x, key.tiled),

@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/LruCache.h"
+#include "engine/render/Resample.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -67,13 +68,14 @@ class TextureCache {
     size_t operator()(const TextKey& key) const;
   };
 
-  const Bitmap& Source(const std::string& file);
   Bitmap Compose(const Sprite& sprite, const PictureKey& key);
+  Bitmap Compose(const Sprite& sprite, const PictureKey& key, const RowSource& source);
   Texture Upload(const Bitmap& bitmap);
 
   SDL_Renderer* sdl_;
   Fonts fonts_;
-  LruCache<std::string, Bitmap> sources_;
+  // Apart, as they are the slowest to make and would be the first that a level's goods push out.
+  LruCache<PictureKey, Texture, Hash> backdrops_;
   LruCache<PictureKey, Texture, Hash> pictures_;
   LruCache<TextKey, Texture, Hash> texts_;
   std::unordered_set<std::string> broken_files_;  // warned about once each

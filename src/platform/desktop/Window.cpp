@@ -106,11 +106,12 @@ void Window::CreateRenderer() {
 }
 
 void Window::SetIcon() {
-  std::optional<Bitmap> icon = LoadPacked(asset_folder_ / "common/brand/app-icon.pix");
-  if (!icon) return;
+  std::optional<PackedBitmap> file = PackedBitmap::Open(asset_folder_ / "common/brand/app-icon.pix");
+  if (!file) return;
+  Bitmap icon = file->Unpack();
   const Owned<SDL_Surface, SDL_FreeSurface> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
-                                         icon->width * int{sizeof(Bitmap::Pixel)}, SDL_PIXELFORMAT_BGRA32));
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                         icon.width * int{sizeof(Bitmap::Pixel)}, SDL_PIXELFORMAT_BGRA32));
   SDL_SetWindowIcon(window_.get(), surface.get());
 }
 

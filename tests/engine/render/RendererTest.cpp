@@ -36,7 +36,7 @@ class RendererTest : public testing::Test {
       }
     }
     const auto file = folder_ / (std::to_string(++sprites_) + ".pix");
-    EXPECT_TRUE(SavePacked(bitmap, file));
+    EXPECT_TRUE(PackedBitmap::Save(bitmap, file));
     return {file, Vec2{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} * 10, slice};
   }
 
