@@ -105,12 +105,6 @@ Quad PlainQuad(const Quad::Box& box, Color color) {
 
 bool IsUpright(const Transform& transform) { return transform.x_axis.y == 0 && transform.y_axis.x == 0; }
 
-bool CoversCanvas(const Rect& rect) {
-  constexpr float kSlack = 0.01f;
-  const Vec2 size = rect.Intersection(kCanvasRect).Size();
-  return size.x > kCanvasSize.x - kSlack && size.y > kCanvasSize.y - kSlack;
-}
-
 // False too for a transform that has collapsed or is not a number.
 bool MayShow(const DrawItem& item) {
   const Vec2 origin = item.to_world.origin;
@@ -161,8 +155,7 @@ class Renderer::Impl {
     scales_.BeginFrame();
     quads_.assign({PlainQuad(viewport_.output, kLetterbox)});
 
-    size_t first = list.items.size();
-    while (first > 0 && !HidesAllBehind(list.items[--first])) continue;
+    const size_t first = CountHidden(list.items);
     for (const DrawItem& item : std::span(list.items).subspan(first)) Add(item, list.face);
     // The frame that has just built a hidden screen has no time to spare.
     if (std::exchange(hidden_count_, first) >= first) Prepare(std::span(list.items).first(first), list.face);
@@ -187,11 +180,25 @@ class Renderer::Impl {
     }
   }
 
-  bool HidesAllBehind(const DrawItem& item) {
+  // Those at the back that a backdrop, or a curtain closed from both sides, hides altogether.
+  size_t CountHidden(std::span<const DrawItem> items) {
+    constexpr float kSlack = 0.01f;
+    Rect gap = {kCanvasRect.min + Vec2{kSlack, kSlack}, kCanvasRect.max - Vec2{kSlack, kSlack}};
+    for (size_t i = items.size(); i-- > 0;) {
+      const Rect box = items[i].to_world.Bounds(items[i].rect).Intersection(items[i].clip);
+      if (box.min.y > gap.min.y || box.max.y < gap.max.y || !IsSolid(items[i])) continue;
+      if (box.min.x <= gap.min.x) gap.min.x = std::max(gap.min.x, box.max.x);
+      if (box.max.x >= gap.max.x) gap.max.x = std::min(gap.max.x, box.min.x);
+      if (gap.IsEmpty()) return i;
+    }
+    return 0;
+  }
+
+  bool IsSolid(const DrawItem& item) {
     const auto* picture = std::get_if<Picture>(&item.content);
     return picture != nullptr && picture->fill >= 1 && item.tint.a >= 1 && IsUpright(item.to_world) &&
-           CoversCanvas(item.to_world.Bounds(item.rect).Intersection(item.clip)) && MayShow(item) &&
-           !item.rect.IsEmpty() && (picture->sprite == nullptr || TextureOf(item, *picture).opaque);
+           MayShow(item) && !item.rect.IsEmpty() && Reaches(item, item.rect) &&
+           (picture->sprite == nullptr || TextureOf(item, *picture).opaque);
   }
 
   const Texture& TextureOf(const DrawItem& item, const Picture& picture) {

@@ -137,9 +137,18 @@ TEST_F(RendererTest, OnlyAnOpaqueFullScreenItemHidesWhatIsBehind) {
   }
 }
 
+TEST_F(RendererTest, WhatIsBehindACurtainShowsUntilItsHalvesMeet) {
+  const Sprite green = MakeSprite({"G"});
+  for (const auto& [gap, expected] : {std::pair{30.0f, 'R'}, {0.0f, 'G'}}) {
+    const DrawItem left{Picture{&green}, {kCanvasRect.min, {-gap, kCanvasRect.max.y}}};
+    const DrawItem right{Picture{&green}, {{gap, kCanvasRect.min.y}, kCanvasRect.max}};
+    EXPECT_EQ(Corner(Draw({left, right}, Color::Hex(0xFF0000)), 38, 1).back(), expected);
+  }
+}
+
 TEST_F(RendererTest, ABrokenPictureWarnsOnceAndShowsAPlaceholder) {
   const Sprite sprite = MakeSprite({"RG", "BW"});
-  std::filesystem::resize_file(sprite.file, 50);
+  std::filesystem::resize_file(sprite.file, std::filesystem::file_size(sprite.file) - 3);
   int warnings = 0;
   Log::SetObserver([&](Log::Level, std::string_view) { ++warnings; });
   const Bitmap frame = Draw({InCorner({&sprite}, {20, 20}), InCorner({&sprite}, {40, 40})});
