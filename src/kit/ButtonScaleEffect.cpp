@@ -3,11 +3,17 @@
 #include "engine/ui/Button.h"
 
 namespace vq {
+namespace {
+
+constexpr float kHeldZoom = 1.1f;
+constexpr Seconds kGuardTime = 0.1s;
+
+}  // namespace
 
 void ButtonScaleEffect::OnPointerDown(Vec2 /*at*/) {
   if (clickNum_ > 0) SetGuarded(true);
   StartGuard();
-  GetNode().SetZoom(1.1f);
+  GetNode().SetZoom(kHeldZoom);
 }
 
 void ButtonScaleEffect::Release() {
@@ -17,7 +23,7 @@ void ButtonScaleEffect::Release() {
 }
 
 void ButtonScaleEffect::StartGuard() {
-  After(0.1s, [this] {
+  After(kGuardTime, [this] {
     SetGuarded(false);
     clickNum_ = 0;
   });

@@ -59,8 +59,9 @@ void NativeCall::Receive(std::string_view method, const std::string& text) {
   if (method == "BuyCancle") return BuyCancle(text);
   if (method == "NoVideo") return ShowNotice(LangChars::notice_adLoading);
   if (method == "VideoFinish") return VideoFinish();
-  if (method == "VideoFailClosed" || method == "VideoFailLoad" || method == "VideoFailError")
+  if (method == "VideoFailClosed" || method == "VideoFailLoad" || method == "VideoFailError") {
     return VideoFail();
+  }
   if (method == "AdvertFinish") return AdvertFinish();
   if (method == "AdvertFail") return AdvertFail();
   if (method == "AdRevenueAdd") return AdRevenueAdd(text);

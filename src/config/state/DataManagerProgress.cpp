@@ -8,6 +8,9 @@ namespace vq {
 namespace {
 
 constexpr int kStreakFromLevel = 8;  // the first win that counts towards a streak
+constexpr int kShortAreas = 2;       // the first ones
+constexpr int kShortAreaLevels = 20;
+constexpr int kLongAreaLevels = 40;
 constexpr int kLateGoodsBoxTotal = 10;
 constexpr std::size_t kLateGoodsBoxSize = 3;
 
@@ -53,8 +56,11 @@ void DataManager::RefreshDataAfterWin(const WinParam& paramsDict) {
 
 void DataManager::BookMainWin(const WinParam& win) {
   const int won = data.boxData.level++;
-  if (won == 21) data.boxAreas.newArea = 2;
-  if (won >= 41) data.boxAreas.newArea = std::min((won - 41) / 40 + 3, kAreaCount);
+  // An area is reached by winning its first level.
+  if (won == GetLevelAreas(1).start) data.boxAreas.newArea = 2;
+  if (const int past = won - GetLevelAreas(kShortAreas).start; past >= 0) {
+    data.boxAreas.newArea = std::min(kShortAreas + 1 + past / kLongAreaLevels, kAreaCount);
+  }
 
   const auto gain = [](int& add, std::optional<int> gained) {
     AddClamped(add, std::max(gained.value_or(0), 0));
@@ -148,8 +154,9 @@ std::vector<int> DataManager::GetArrAllGoods() {
 }
 
 LevelArea DataManager::GetLevelAreas(int index) {
-  if (index < 2) return {20 * index + 1, 20 * index + 20};
-  return {40 * index - 39, 40 * index};
+  const int short_areas = std::min(index, kShortAreas);
+  const int before = short_areas * kShortAreaLevels + (index - short_areas) * kLongAreaLevels;
+  return {before + 1, before + (index < kShortAreas ? kShortAreaLevels : kLongAreaLevels)};
 }
 
 }  // namespace vq

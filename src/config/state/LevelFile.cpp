@@ -12,6 +12,12 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The entries of each file, and how many of the last ones repeat.
+constexpr int kMainEntries = 68;
+constexpr int kMainTail = 40;
+constexpr int kChallengeEntries = 28;
+constexpr int kChallengeTail = 27;
+
 std::optional<int> ReadInt(const Json& object, const char* key) {
   const auto found = object.find(key);
   if (found == object.end()) return std::nullopt;
@@ -74,8 +80,15 @@ std::optional<std::vector<LevelParam>> ConvertToLevelParamList(std::string_view 
   return std::nullopt;
 }
 
-int CommonLevelIndex(int level) { return level < 69 ? std::max(level, 0) - 1 : (level - 68) % 40 + 28; }
+// The first round starts one entry into the tail.
+int CommonLevelIndex(int level) {
+  if (level <= kMainEntries) return std::max(level, 0) - 1;
+  return kMainEntries - kMainTail + (level - kMainEntries) % kMainTail;
+}
 
-int ChallengeLevelIndex(int level) { return level < 29 ? std::max(level, 0) - 1 : (level - 29) % 27 + 1; }
+int ChallengeLevelIndex(int level) {
+  if (level <= kChallengeEntries) return std::max(level, 0) - 1;
+  return kChallengeEntries - kChallengeTail + (level - kChallengeEntries - 1) % kChallengeTail;
+}
 
 }  // namespace vq
