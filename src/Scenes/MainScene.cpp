@@ -14,7 +14,6 @@ namespace vq {
 namespace {
 
 constexpr Seconds kPauseBeforeLoad = 100ms;
-constexpr int kFirstRaceLevel = 22;
 constexpr int kRaceSteps = 7;
 
 // The race page plays the pending step, and saves it.
@@ -38,7 +37,7 @@ void ReenterRace(DataManager& state) {
   // Cleared outside a race too, or it would end one that is joined before the next level.
   const bool abandoned = std::exchange(data.enterGame, false);
   const bool day_over = race.joinTime != 0 && state.IsPastMidnight(race.joinTime);
-  const bool unlocked = data.boxData.level >= kFirstRaceLevel;
+  const bool unlocked = data.boxData.level >= CConst::levelRaceAtStake;
 
   if (unlocked && race.joinBool && (abandoned || day_over)) {
     EndRace(state);

@@ -40,6 +40,9 @@ inline constexpr int zIndex_popup = 1002;
 inline constexpr int zIndex_noVideo = 1003;
 inline constexpr int zIndex_newPlayer = 1004;
 
+// From this level on, start-up settles an unfinished race and a lost level warns of its loss.
+inline constexpr int levelRaceAtStake = 22;
+
 // Sound clips.
 inline constexpr const char* sound_music = "music";
 inline constexpr const char* sound_actPass = "enterGame";

@@ -36,13 +36,11 @@ class RoutesTest : public GameTest {
     ASSERT_TRUE(TapWhenReady("EventPauseBtnQuit"));
   }
 
-  // Two clicks before the advert that the first one asks for has come up.
-  void DoubleClick(std::string_view handler) {
-    const Vec2 at = ShownButtons(handler).at(0)->GetNode().WorldPosition();
-    for (int click = 0; click < 2; ++click) {
-      Down(at);
-      Up(at);
-    }
+  void TapTwiceBeforeTheAdvert(std::string_view handler) {
+    world.adverts.held = true;
+    ASSERT_TRUE(Tap(handler));
+    ASSERT_TRUE(Tap(handler));
+    world.adverts.held = false;
   }
 };
 
@@ -84,7 +82,7 @@ TEST_F(RoutesTest, RestartCostsALifeAndTheStreakAndCountsLivesEarnedInTheLevel) 
   EXPECT_FALSE(Record().enterGame);
 
   const Events& heard = Hear({CConst::event_game_reload, CConst::event_game_start});
-  DoubleClick("EventBtnSure");
+  TapTwiceBeforeTheAdvert("EventBtnSure");
   Wait(8s);
   EXPECT_EQ(heard, (Events{CConst::event_game_reload, CConst::event_game_start}));
   EXPECT_FALSE(ShownBoard()->IsPaused());
@@ -104,11 +102,11 @@ TEST_F(RoutesTest, CoinsFetchedForALifeLeaveTheLevelPaused) {
   EXPECT_EQ(Record().wins.count, 1);
 }
 
-TEST_F(RoutesTest, QuitClickedTwiceBeforeItsAdvertCostsOneLife) {
+TEST_F(RoutesTest, QuitTappedTwiceBeforeItsAdvertCostsOneLife) {
   StartPaused(12, 5);
   ASSERT_TRUE(Tap("EventQuitBtnQuit"));
   Wait(0.4s);
-  DoubleClick("EventQuitBtnQuit");
+  TapTwiceBeforeTheAdvert("EventQuitBtnQuit");
   ASSERT_TRUE(WaitFor([this] { return Screen() == "menu"; }));
   EXPECT_EQ(world.adverts.shown, std::vector{AdvertKind::Interstitial});
   LaunchBare();

@@ -66,7 +66,7 @@ void ScriptedAdverts::Load(AdvertKind kind, const std::string& unit) {
 }
 
 std::vector<AdvertEvent> ScriptedAdverts::TakeEvents() {
-  Close(outcome == Outcome::Complete, revenue);
+  if (!held) Close(outcome == Outcome::Complete, revenue);
   return SimulatedAdverts::TakeEvents();
 }
 

@@ -77,7 +77,7 @@ class ScriptedJava final : public JavaSide {
   std::vector<Message> messages_;
 };
 
-// An advert is over by the next frame.
+// An advert is over by the next frame, unless it is held.
 class ScriptedAdverts final : public SimulatedAdverts {
  public:
   enum class Outcome {
@@ -88,6 +88,7 @@ class ScriptedAdverts final : public SimulatedAdverts {
   };
 
   Outcome outcome = Outcome::Complete;
+  bool held = false;  // the advert does not end, as when it is slow to come up and the game still takes taps
   double revenue = 0.004;  // US dollars for each advert displayed
   std::vector<AdvertKind> loads;
   std::vector<AdvertKind> shown;

@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kPrice = 60;
 constexpr int kAlternativePrice = 90;
-constexpr int kFirstRaceLevel = 22;
 
 // Values of DataManager::giveUpType_spring.
 constexpr std::string_view kLostOnTime = "noTime";
@@ -69,7 +68,8 @@ void GameFail::ShowLosses() {
   const DataManager& state = DataManager::Instance();
   const Data& data = state.data;
   const SpringData& race = data.SpringData;
-  const bool racing = data.boxData.level >= kFirstRaceLevel && data.actName == "spring" && race.joinBool;
+  const bool racing =
+      data.boxData.level >= CConst::levelRaceAtStake && data.actName == "spring" && race.joinBool;
   losses_->Show({
       .fragments = Amount(params_fail_.numSuipian),
       .life = Amount(params_fail_.numStrength),
