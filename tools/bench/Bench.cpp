@@ -50,20 +50,6 @@ void MoveToVirtualDisplay(std::span<char*> arguments) {
   throw std::runtime_error("the benchmark needs xvfb-run");
 }
 
-// A fresh process has cold caches, and a peak of memory that is its own.
-bool RunApart(const Scenario& scenario) {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    scenario.measure();
-    std::exit(missed_a_goal ? EXIT_FAILURE : EXIT_SUCCESS);
-  }
-  int status = -1;
-  waitpid(child, &status, 0);
-  if (WIFSIGNALED(status)) fmt::print("{}: ended by signal {}\n", scenario.name, WTERMSIG(status));
-  return status == 0;
-}
-
 bool Run(std::span<char*> arguments) {
   for (const std::string_view name : arguments) {
     if (std::ranges::count(kScenarios, name, &Scenario::name) > 0) continue;
@@ -73,12 +59,26 @@ bool Run(std::span<char*> arguments) {
   fmt::print(kRowFormat, "what", "measured", "at most", "goal", "");
   bool met = true;
   for (const Scenario& scenario : kScenarios) {
-    if (arguments.empty() || std::ranges::count(arguments, scenario.name) > 0) met &= RunApart(scenario);
+    if (arguments.empty() || std::ranges::count(arguments, scenario.name) > 0)
+      met &= RunApart(scenario.measure);
   }
   return met;
 }
 
 }  // namespace
+
+bool RunApart(const std::function<void()>& work) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    work();
+    std::exit(missed_a_goal ? EXIT_FAILURE : EXIT_SUCCESS);
+  }
+  int status = -1;
+  waitpid(child, &status, 0);
+  if (WIFSIGNALED(status)) fmt::print("a scenario was ended by signal {}\n", WTERMSIG(status));
+  return status == 0;
+}
 
 void Report(std::string_view what, double figure, double at_most, std::string_view unit,
             std::string_view detail) {

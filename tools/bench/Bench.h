@@ -21,6 +21,9 @@ void MeasureLaunch();
 void MeasureRest();
 void MeasureLongRun();
 
+// In a fresh process, which has cold caches and a peak of memory that is its own. False when it failed.
+bool RunApart(const std::function<void()>& work);
+
 // Prints a row of the table. A figure over its goal makes the run fail.
 void Report(std::string_view what, double figure, double at_most, std::string_view unit,
             std::string_view detail = {});

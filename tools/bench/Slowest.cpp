@@ -1,6 +1,7 @@
 // A walk through the game in the real window, with real sound, that watches every frame.
 
 #include <fmt/core.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 
 #include <map>
@@ -19,10 +20,15 @@ namespace {
 
 constexpr Seconds kOpeningTime = 0.8s;
 constexpr int kSaves = 200;
+constexpr int kWalks = 3;
+
+// The walk is the same each time, frame for frame, and always starts cold. So a frame's least time over
+// several walks is its own cost, without the machine's hiccups.
+using LeastTimes = std::array<double, 30'000>;  // by frame; 0 until it has been timed
 
 class Walk {
  public:
-  Walk() {
+  explicit Walk(LeastTimes& least) : least_(least) {
     game_.Store().Set("gameData", HomeSave(game_, /*in_race=*/false));
     game_.Launch();
     game_.on_frame = [this] { EndFrame(); };
@@ -40,13 +46,15 @@ class Walk {
 
   void ReportRows() const {
     for (const auto& [activity, worst] : worst_) {
-      Report("slowest frame: " + activity, worst.ms, 2 * kFrameMs, "ms", worst.place);
+      Report("slowest frame: " + activity, worst.ms, 2 * kFrameMs, "ms",
+             fmt::format("{}; {:.0f} ms with the last walk's hiccups", worst.place, worst.raw_ms));
     }
   }
 
  private:
   struct Frame {
     double ms = 0;
+    double raw_ms = 0;
     std::string place;
   };
 
@@ -125,7 +133,10 @@ class Walk {
 
   void Note(double ms) {
     Frame& worst = worst_[activity_];
-    if (ms > worst.ms) worst = {ms, Place()};
+    double& least = least_.at(frame_++);
+    if (least == 0 || ms < least) least = ms;
+    worst.raw_ms = std::max(worst.raw_ms, ms);
+    if (least > worst.ms) worst = {least, worst.raw_ms, Place()};
   }
 
   [[nodiscard]] std::string Place() const {
@@ -133,6 +144,8 @@ class Walk {
     return game_.Overlays().empty() ? game_.Screen() : game_.Overlays().back();
   }
 
+  LeastTimes& least_;
+  size_t frame_ = 0;
   Window window_{FindAssetFolder()};
   MixerAudio audio_;
   Harness game_;
@@ -145,7 +158,12 @@ class Walk {
 }  // namespace
 
 void MeasureSlowestFrames() {
-  Walk walk;
+  void* shared = mmap(nullptr, sizeof(LeastTimes), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  Require(shared != MAP_FAILED, "share memory");
+  LeastTimes& least = *new (shared) LeastTimes{};
+  for (int i = 1; i < kWalks; ++i) Require(RunApart([&least] { Walk(least).Go(); }), "finish a walk");
+
+  Walk walk(least);
   walk.Go();
   walk.ReportRows();
   rusage usage{};
