@@ -8,6 +8,7 @@ namespace vq {
 template <class T>
 class Service {
  public:
+  // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): it is deleted
   Service(const Service&) = delete;
   Service& operator=(const Service&) = delete;
 
