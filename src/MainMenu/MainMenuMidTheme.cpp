@@ -71,13 +71,14 @@ bool IsComplete(const Commodity& collection) {
 void InitCommodityCell(const Node& cell, const Commodity& collection, bool red_dot) {
   const bool begun = !collection.achieveCur.goods.empty();
   const bool claimed = IsComplete(collection) && collection.achieveCur.isGet;
+  cell.At("labelName").Get<Text>().SetKey(collection.keyTitle);
   cell.At("labelTitle").Get<Text>().SetText(CollectionTitle(collection));
   cell.At("lock").SetActive(!begun);
-  cell.At("missing").SetActive(!begun);
   cell.At("nodeIcon").SetActive(begun);
   ShowGood(cell.At("nodeIcon/icon"), collection.achieveCfg.icon);
   cell.At("process").SetActive(begun && !claimed);
   ShowCollectionProgress(cell.At("process"), collection);
+  cell.At("hint").SetActive(!begun);
   cell.At("reward").SetActive(begun && !claimed);
   cell.At("reward/button").SetActive(IsComplete(collection));
   cell.At("reward/prize").SetActive(!IsComplete(collection));

@@ -10,7 +10,7 @@
 
 namespace vq {
 
-// The same in every language: "SKU7".
+// The stock number on a collection's tag, the same in every language: "SKU7". Its name is `keyTitle`.
 std::string CollectionTitle(const Commodity& collection);
 
 // `process` is a ui/bar.

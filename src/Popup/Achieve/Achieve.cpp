@@ -9,6 +9,7 @@ namespace vq {
 
 void Achieve::Bind(Binder& bind) {
   PopupBase::Bind(bind);
+  bind.Field("itemLabelName", itemLabelName_);
   bind.Field("itemLabelTitle", itemLabelTitle_);
   bind.Field("itemProcess", itemProcess_);
   bind.Field("itemLayout", itemLayout_);
@@ -18,6 +19,7 @@ void Achieve::Bind(Binder& bind) {
 
 void Achieve::ShowBefore(const std::any& options) {
   const auto collection = OptionsAs<Commodity>(options);
+  itemLabelName_->SetKey(collection.keyTitle);
   itemLabelTitle_->SetText(CollectionTitle(collection));
   ShowCollectionProgress(*itemProcess_, collection);
   itemLayout_->DestroyChildren();

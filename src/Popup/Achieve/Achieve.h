@@ -15,6 +15,7 @@ class Achieve : public PopupBase {
 
   void InitCell(int goodId, bool collected);
 
+  Ref<Text> itemLabelName_;
   Ref<Text> itemLabelTitle_;
   Ref<Node> itemProcess_;
   Ref<Node> itemLayout_;

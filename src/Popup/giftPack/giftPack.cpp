@@ -1,7 +1,5 @@
 #include "Popup/giftPack/giftPack.h"
 
-#include <algorithm>
-
 #include "config/state/DataManager.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
@@ -10,20 +8,16 @@
 namespace vq {
 namespace {
 
-bool IsBought(BuyKey key) {
-  const DataManager& state = DataManager::Instance();
-  return std::ranges::count(state.data.packageGiftArr, state.GetProduct(key).name) > 0;
-}
-
 void ShowPrice(const Node& card, BuyKey key) {
   card.At("button/label").Get<Text>().SetText(DataManager::Instance().GetProduct(key).money);
 }
 
 // Gives whether the pack is still on sale.
 bool InitPack(const Node& card, BuyKey key) {
-  const bool on_sale = !IsBought(key) && !IsBought(BuyKey::package9);
+  const DataManager& state = DataManager::Instance();
+  const bool on_sale = !state.IsOwned(key) && !state.IsOwned(BuyKey::package9);
   ShowPrice(card, key);
-  ShowProductItems(card.At("well/prop"), DataManager::Instance().GetProduct(key).props);
+  ShowProductItems(card.At("well/prop"), state.GetProduct(key).props);
   card.At("button").SetActive(on_sale);
   card.At("bought").SetActive(!on_sale);
   return on_sale;

@@ -27,6 +27,12 @@ bool TryJava(std::string_view complaint, Call call) {
   }
 }
 
+std::string Amount(const BuyCfg& product) {
+  std::string price = product.money;
+  std::erase(price, '$');
+  return price;
+}
+
 void EndPurchase(const char* notice) {
   DataManager::Instance().shopClickBool = false;
   ShowNotice(notice);
@@ -138,9 +144,7 @@ void NativeCall::PlayVibrate(int milliseconds, int amplitude) {
 }
 
 void NativeCall::BuyItem(const BuyCfg& buyCfg) {
-  std::string price = buyCfg.money;
-  std::erase(price, '$');
-  DataManager::Instance().clickGoodsMoney = price;
+  DataManager::Instance().clickGoodsMoney = Amount(buyCfg);
   if (TryJava("Error calling buyItem", [&] { platform_.java.BuyItem(buyCfg.name); })) {
     Log::Debug("Successfully called buyItem with SKU_ID: {}", buyCfg.name);
   } else {
@@ -151,7 +155,9 @@ void NativeCall::BuyItem(const BuyCfg& buyCfg) {
 void NativeCall::BuyItem(BuyKey key) { BuyItem(DataManager::Instance().GetProduct(key)); }
 
 void NativeCall::BuyNoadsOffer() {
-  DataManager::Instance().noadsOfferTaken = true;
+  DataManager& state = DataManager::Instance();
+  state.data.noadsOfferTaken = true;
+  state.SetData();
   BuyItem(BuyKey::noads);
 }
 
@@ -175,9 +181,11 @@ void NativeCall::BuySucc(const std::string& keyString) {
 
 void NativeCall::BuySuccEvent(const std::string& keyString) {
   const DataManager& state = DataManager::Instance();
-  LogEvent(ConfigDot::iap_revenue, {{"Value", state.data.boxData.level},
-                                    {"eventPoint", keyString},
-                                    {"setRevenue", state.clickGoodsMoney}});
+  // A late answer need not be for the product last tapped, nor come in the same run.
+  const std::optional<BuyKey> key = ParseBuyKey(keyString);
+  const std::string revenue = key ? Amount(state.GetProduct(*key)) : state.clickGoodsMoney;
+  LogEvent(ConfigDot::iap_revenue,
+           {{"Value", state.data.boxData.level}, {"eventPoint", keyString}, {"setRevenue", revenue}});
 }
 
 void NativeCall::BuyFail(const std::string& parameters) {

@@ -55,7 +55,8 @@ class NativeCall : public Service<NativeCall>, public Actor {
   // Also sets DataManager::clickGoodsMoney. A shop cell sets shopClickBool before the call.
   void BuyItem(const BuyCfg& buyCfg);
   void BuyItem(BuyKey key);
-  // Buys "noads" as the offers sell it, with its coins. It keeps them for the rest of the run.
+  // Buys "noads" as the offers sell it, with its coins. The promise is saved first, since the store's answer
+  // names only the product and may come in a later run.
   void BuyNoadsOffer();
 
   // --- Analytics (NativeCall.cpp) ---

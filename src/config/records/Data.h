@@ -211,6 +211,7 @@ struct Data {
 
   // Stored in "gameData_extra".
   std::vector<std::string> shopLimit{};  // one-time products bought; ask DataManager::IsOwned
+  bool noadsOfferTaken = false;          // see NativeCall::BuyNoadsOffer
   WinParam springParam{};                // a race win not yet booked; see DataManager::HoldRaceWin
   std::vector<OwedReward> owed{};        // see DataManager::OweReward
   int loginClaimDay = -1;                // UTC day number of the last login claim

@@ -139,7 +139,7 @@ class DataManager : public Service<DataManager> {
 
   // --- Purchases (DataManagerEconomy.cpp); NativeCall starts and finishes them ---
 
-  // The table's row; "noads" carries its coins once noadsOfferTaken is set.
+  // The table's row; "noads" carries its coins once Data::noadsOfferTaken is set.
   BuyCfg GetProduct(BuyKey key) const;
   // Whether this is a one-time product that the player has bought.
   bool IsOwned(BuyKey key) const;
@@ -247,11 +247,9 @@ class DataManager : public Service<DataManager> {
   std::string countryKey;           // as reported in this run; empty until then
   std::int64_t loginTime = 0;       // Unix second of the start, then of the last event-log report
 
-  bool hidOrOpen_shop = false;   // the shops show the four-times-coin offer
-  bool shopClickBool = false;    // a purchase started from a shop cell is in progress
-  bool closeGameShop = false;    // a purchase result has been shown
-  bool noadsOfferTaken = false;  // see NativeCall::BuyNoadsOffer
-  std::string clickGoodsMoney;   // price of the last purchase started, without "$"
+  bool hidOrOpen_shop = false;  // the shops show the four-times-coin offer
+  bool shopClickBool = false;   // a purchase started from a shop cell is in progress
+  std::string clickGoodsMoney;  // price of the last purchase started, without "$"
 
   bool openSpringMain = false;        // the race page or a race dialog is open or opening
   bool reLoginBool = true;            // the race page has not yet closed in this run

@@ -153,7 +153,7 @@ void DataManager::logEvent(std::string_view key, std::string_view eventType, std
 
 BuyCfg DataManager::GetProduct(BuyKey key) const {
   BuyCfg product = ConfigBuyItemData::configs().at(key);
-  if (key == BuyKey::noads && noadsOfferTaken) {
+  if (key == BuyKey::noads && data.noadsOfferTaken) {
     product.props = {{PropType::coin, ConfigBuyItemData::kNoadsOfferCoins}};
   }
   return product;

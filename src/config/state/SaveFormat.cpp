@@ -191,6 +191,7 @@ bool FromJson(const JsonIn& json, T& value) {
 
 void VisitExtra(auto& data, auto visit) {
   visit("shopLimit", data.shopLimit);
+  visit("noadsOfferTaken", data.noadsOfferTaken);
   visit("giftBool", data.towerData.giftBool);
   visit("springParam", data.springParam);
   visit("owed", data.owed);
