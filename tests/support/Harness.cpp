@@ -23,6 +23,25 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
+// The real store, which reports each write.
+class WatchedStore final : public SettingsStore {
+ public:
+  WatchedStore(const std::filesystem::path& folder, const std::function<void()>& on_write)
+      : store_(folder), on_write_(on_write) {}
+
+  std::optional<std::string> Get(std::string_view key) override { return store_.Get(key); }
+
+  bool Write(const std::vector<Entry>& entries, Durability durability) override {
+    const bool written = store_.Write(entries, durability);
+    if (on_write_) on_write_();
+    return written;
+  }
+
+ private:
+  SqliteStore store_;
+  const std::function<void()>& on_write_;
+};
+
 Vec2 Middle(const Button& button) { return button.GetNode().WorldBounds().Centre(); }
 
 void Describe(const Node& node, int depth, std::string& out) {
@@ -41,7 +60,7 @@ void Describe(const Node& node, int depth, std::string& out) {
 
 Harness::Harness(std::filesystem::path store_folder) : asset_folder(FindAssetFolder()) {
   if (store_folder.empty()) store_folder = temporary_folder_.emplace(MakeTemporaryFolder());
-  store_ = std::make_unique<SqliteStore>(store_folder);
+  store_ = std::make_unique<WatchedStore>(store_folder, on_save);
   Log::SetObserver([this](Log::Level level, std::string_view line) {
     if (level == Log::Level::Error) errors_.emplace_back(line);
   });

@@ -48,6 +48,8 @@ class Harness {
   bool WaitForDialog(std::string_view class_name, Seconds limit = 30s);
   // Called after every frame, to watch an invariant.
   std::function<void()> on_frame;
+  // Called after every write to the store, which then holds what a kill at that moment would leave.
+  std::function<void()> on_save;
 
   // Pointer input, in world space. These four run no frame.
   void Down(Vec2 at);
