@@ -223,16 +223,21 @@ TEST_F(SaveTest, TowerGiftsAndCollectionsSurviveARestartWithoutRaisingTheirDotsA
   EXPECT_FALSE(Record().boxData.point.theme || Record().boxData.point.achieves[4]);
 }
 
-TEST_F(SaveTest, AHeldRaceWinIsBookedOnceAndOnlyForAMainLevel) {
+TEST_F(SaveTest, AHeldRaceWinIsBookedOnceForItsOwnLevel) {
   for (const bool challenge : {true, false}) {
     LaunchBare();
     State().enterChallengeBool = challenge;
     State().HoldRaceWin({.tCount = 12.5f, .disBoxXingxing = 3});
+    const About won = Record().challengeData.about;
+    world.clock.Advance(40 * kMsPerDay);
     for (int start = 0; start < 2; ++start) {
       LaunchBare();
       State().ApplyPendingWin();
       EXPECT_EQ(Record().boxData.level, challenge ? 1 : 2);
       EXPECT_EQ(Record().boxXingxing.add, challenge ? 0 : 3);
+      EXPECT_EQ(Record().challengeData.level, 2);
+      EXPECT_EQ(State().GetChallengeData(won.year, won.month).count, challenge ? 1 : 0);
+      EXPECT_EQ(Record().numCoin, challenge ? 110 : 120);
     }
   }
 }

@@ -27,6 +27,12 @@ ChallengeMonthParam& ThisMonth() {
   return State().GetChallengeData(State().Today().year, State().Today().month);
 }
 
+Errands ChallengeErrands(const Data& data) {
+  if (ThisMonth().reward.front().isGet) return {};
+  if (data.challengeData.level > 1) return {"EventBtnHomeChallenge"};
+  return {"EventBtnHomeChallenge", "EventBtnPlay"};
+}
+
 const Reward kRewards[] = {
     {"Win", 2, [](Data&) {}, [](const Data& data) { return data.boxData.level == 3; }},
     {"GoodsBox", 2, [](Data& data) { data.boxGood.count = State().GetRewardBoxGood().total - 1; },
@@ -57,12 +63,13 @@ const Reward kRewards[] = {
        data.challengeData.guide = {false, false};
        ThisMonth().count = ThisMonth().reward.front().total - 1;
      },
-     [](const Data&) { return ThisMonth().reward.front().isGet; },
-     [](const Data& data) {
-       if (ThisMonth().reward.front().isGet) return Errands{};
-       return data.challengeData.level > 1 ? Errands{"EventBtnHomeChallenge"}
-                                           : Errands{"EventBtnHomeChallenge", "EventBtnPlay"};
-     }},
+     [](const Data&) { return ThisMonth().reward.front().isGet; }, ChallengeErrands},
+    {"ChallengeInARace", 22,
+     [](Data& data) {
+       data.challengeData.guide = {false, false};
+       data.SpringData = {.joinTime = State().NowMs(), .joinBool = true, .firstOpen = false};
+     },
+     [](const Data&) { return ThisMonth().reward.front().isGet; }, ChallengeErrands},
     {"RacePrize", 2,
      [](Data& data) {
        data.SpringData = {
@@ -123,9 +130,13 @@ class KillTest : public GameTest, public testing::WithParamInterface<Reward> {
     const auto quarters = [](int64_t end) {
       return (std::max<int64_t>(end - State().NowSeconds(), 0) + 899) / 900;
     };
-    std::string wealth = fmt::format("level {}, coins {}, unlimited lives {}, goods box {}:{}, props",
-                                     data.boxData.level, data.numCoin, quarters(data.strength.tInfinite),
-                                     data.boxGood.level, data.boxGood.count + data.boxGood.add);
+    // A full goods box opens after the next win, which is as good as opened.
+    const int goods = data.boxGood.count + data.boxGood.add;
+    const int goods_total = State().GetRewardBoxGood().total;
+    std::string wealth = fmt::format(
+        "level {}, challenge {}, coins {}, unlimited lives {}, goods box {}:{}, props", data.boxData.level,
+        data.challengeData.level, data.numCoin, quarters(data.strength.tInfinite),
+        data.boxGood.level + goods / goods_total, goods % goods_total);
     for (const Prop& prop : data.prop) wealth += fmt::format(" {}+{}", prop.count, quarters(prop.tInfinite));
     for (const BoxProgress& box : {data.boxLevel, data.boxXingxing}) {
       wealth += fmt::format(", box {}:{}", box.level, box.count + box.add);

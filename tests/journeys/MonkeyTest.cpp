@@ -27,10 +27,11 @@ class Monkey : public Harness {
 
   void Run() {
     PrepareSave();
+    on_frame = [this] { WatchForHelplessness(); };
     Relaunch();
     for (int action = 0; action < kActionsAnEpisode; ++action) {
       DoAnything();
-      ASSERT_NO_FATAL_FAILURE(CheckSoundness()) << "after action " << action << ": " << Whereabouts(*this);
+      ASSERT_EQ(FindFault(), "") << "after action " << action << ": " << Whereabouts(*this);
     }
 
     // Buttons that can be tapped are not enough: they must still lead somewhere.
@@ -39,7 +40,7 @@ class Monkey : public Harness {
     ASSERT_TRUE(WaitFor([] { return DataManager::Instance().IsLoaded(); }));
     ASSERT_TRUE(KeenPlayer(*this).PlayUntil([&, before = wins()] { return wins() > before; }, 3600s))
         << "no way on: " << Whereabouts(*this);
-    ASSERT_NO_FATAL_FAILURE(CheckSoundness());
+    ASSERT_EQ(FindFault(), "");
   }
 
  private:
@@ -173,8 +174,9 @@ class Monkey : public Harness {
     world.java.Post(method, Pick(std::array{"0.01", "1"}));
   }
 
-  void CheckSoundness() {
-    ASSERT_EQ(TakeErrors(), std::vector<std::string>{});
+  // Empty while all is well.
+  [[nodiscard]] std::string FindFault() const {
+    if (!Errors().empty()) return Errors().front();
     const Data& data = Record();
     std::vector<int> counts{data.numCoin,
                             data.strength.count,
@@ -185,15 +187,21 @@ class Monkey : public Harness {
                             data.boxGood.count,
                             data.SpringData.playerNow - 1};
     for (const Prop& prop : data.prop) counts.push_back(prop.count);
-    ASSERT_GE(std::ranges::min(counts), 0) << testing::PrintToString(counts);
+    if (std::ranges::min(counts) < 0) return "a negative count in " + testing::PrintToString(counts);
+    if (longest_helpless_ >= kLongestHelplessTime) return "nothing could be tapped for too long";
+    return "";
+  }
 
+  void WatchForHelplessness() {
+    if (Now() - last_able_ < 1s) return;
+    longest_helpless_ = std::max(longest_helpless_, Now() - last_able_);
     if (!ReachableButtons().empty()) last_able_ = Now();
-    ASSERT_LT(Now() - last_able_, kLongestHelplessTime) << "nothing can be tapped";
   }
 
   int level_;
   Random random_;
   Seconds last_able_{};  // when a button was last within reach
+  Seconds longest_helpless_{};
 };
 
 class MonkeyTest : public testing::TestWithParam<int> {};

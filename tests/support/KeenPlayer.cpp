@@ -85,6 +85,8 @@ void KeenPlayer::TapOnward() {
   const std::vector<Button*> buttons = game_.ReachableButtons();
   for (const Habit& habit : kHabits) {
     if (!habit.dialog.empty() && habit.dialog != dialog) continue;
+    // An event would lead away from the errands.
+    if (habit.handler == "ClickPlay" && !errands.empty()) continue;
     if (std::ranges::count(buttons, habit.handler, &Button::HandlerName) == 0) continue;
     game_.TapWhenReady(habit.handler);
     return;

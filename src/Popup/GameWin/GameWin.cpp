@@ -17,7 +17,7 @@
 namespace vq {
 namespace {
 
-constexpr int kBaseCoins = 10;
+constexpr int kBaseCoins = DataManager::kWinCoins;
 constexpr int kLineFromLevel = 7;    // this and the next count the level after the one just won
 constexpr int kRaisedFromLevel = 8;  // from here the body makes room for the banner
 constexpr float kLowY = -70;
@@ -59,12 +59,6 @@ bool IsWithinTenSeconds(int64_t stamp) {
   return DataManager::Instance().LocalMsSinceYear1() - stamp < kRaceJustEndedMs;
 }
 
-void PayCoins(int coins) {
-  DataManager& state = DataManager::Instance();
-  AddClamped(state.data.numCoin, coins);
-  state.SetData();
-}
-
 }  // namespace
 
 void GameWin::Bind(Binder& bind) {
@@ -104,7 +98,7 @@ void GameWin::ShowBefore(const std::any& options) {
   isNext_ = LeadsToNextLevel(state);
   rewardLabel_->SetNumber(state.data.numCoin);
   coins_paid_ = kBaseCoins;
-  PayCoins(kBaseCoins);
+  DataManager::Instance().PayWinCoins();
   ResetContent();
 }
 
@@ -223,7 +217,9 @@ void GameWin::PayVideoBonus(const MultiplierArrow& stopped) {
   arrow_ = stopped;
   ShowMultiplier();
   const int total = std::max(arrow_.Multiplier() * kBaseCoins, coins_paid_);
-  PayCoins(total - std::exchange(coins_paid_, total));
+  DataManager& state = DataManager::Instance();
+  AddClamped(state.data.numCoin, total - std::exchange(coins_paid_, total));
+  state.SetData();
 }
 
 void GameWin::TakeWayOut(bool next, Payout payout) {

@@ -213,12 +213,13 @@ struct Data {
   std::vector<std::string> shopLimit{};  // one-time products bought; ask DataManager::IsOwned
   bool noadsOfferTaken = false;          // see NativeCall::BuyNoadsOffer
   WinParam springParam{};                // a race win not yet booked; see DataManager::HoldRaceWin
+  int springParamDay = -1;               // the day number whose challenge that win is; -1 for a main level
+  bool winCoinsDue = false;              // a win is booked, and its dialog has not yet paid for it
   std::vector<OwedReward> owed{};        // see DataManager::OweReward
   int loginClaimDay = -1;                // UTC day number of the last login claim
 
   // Kept for this run only.
-  std::vector<std::string> shopArr{};   // bundles bought
-  bool springParamIsChallenge = false;  // such a win is not stored: start-up books main levels only
+  std::vector<std::string> shopArr{};  // bundles bought
 };
 
 }  // namespace vq

@@ -153,7 +153,9 @@ class DataManager : public Service<DataManager> {
   // Keeps a win for the race page to hand back: sets springParam, clears enterGame, makes a race step
   // pending and saves.
   void HoldRaceWin(const WinParam& win);
-  // At start-up: books the main level's win that the last run left in springParam, if any, and saves.
+  // Pays for a booked win, and saves.
+  void PayWinCoins();
+  // At start-up: books the win that the last run left in springParam, and pays for one that it left unpaid.
   void ApplyPendingWin();
 
   // The row of the box being filled, and of the next login day.
@@ -236,6 +238,7 @@ class DataManager : public Service<DataManager> {
 
   // The countries with the alternative prices, reward tables and race pool.
   static constexpr std::array<std::string_view, 3> countryKeyArr = {"ID", "US", "AU"};
+  static constexpr int kWinCoins = 10;    // for any level, before a video multiplies them
   static constexpr int adStartLevel = 7;  // interstitials and the banner start above this level
 
   Data data;
@@ -272,6 +275,7 @@ class DataManager : public Service<DataManager> {
   void InitTimeInfinite();
   void PayAllOwed();
   void BookMainWin(const WinParam& win);
+  void BookChallengeWin(CalendarDate date);
   // What runs when an advert has been watched: funcBefore, the wait, funcSuccess, then `stamp` and a save.
   Action AfterAdvert(Actor& owner, Seconds wait, Action funcSuccess, Action funcBefore, Action stamp);
   void CountAdvertWait(int change);

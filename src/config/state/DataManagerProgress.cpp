@@ -43,15 +43,26 @@ void DataManager::RefreshDataAfterWin(const WinParam& paramsDict) {
     BookMainWin(paramsDict);
   } else if (stateCur == StateGame::challenge) {
     const About& about = data.challengeData.about;
-    ChallengeMonthParam& month = GetChallengeData(about.year, about.month);
-    ++data.challengeData.level;
-    ++month.count;
-    month.objDay.at(about.dayMonth).state = ChallengeState::already;
+    BookChallengeWin({about.year, about.month, about.dayMonth});
   } else {
     return;
   }
   data.enterGame = false;
   data.springParam = {};
+  data.winCoinsDue = true;
+}
+
+void DataManager::PayWinCoins() {
+  data.winCoinsDue = false;
+  AddClamped(data.numCoin, kWinCoins);
+  SetData();
+}
+
+void DataManager::BookChallengeWin(CalendarDate date) {
+  ChallengeMonthParam& month = GetChallengeData(date.year, date.month);
+  ++data.challengeData.level;
+  ++month.count;
+  month.objDay.at(date.day).state = ChallengeState::already;
 }
 
 void DataManager::BookMainWin(const WinParam& win) {
@@ -75,17 +86,20 @@ void DataManager::BookMainWin(const WinParam& win) {
 
 void DataManager::HoldRaceWin(const WinParam& win) {
   data.springParam = win;
-  data.springParamIsChallenge = enterChallengeBool;
+  data.springParamDay = enterChallengeBool ? data.challengeData.about.dayTotal : -1;
   data.enterGame = false;
   data.SpringData.add = 1;
   SetData();
 }
 
 void DataManager::ApplyPendingWin() {
-  if (data.springParam.IsEmpty()) return;
-  BookMainWin(data.springParam);
-  data.springParam = {};
-  SetData();
+  if (!data.springParam.IsEmpty()) {
+    data.springParamDay < 0 ? BookMainWin(data.springParam)
+                            : BookChallengeWin(Calendar::DateOf(data.springParamDay));
+    data.springParam = {};
+    data.winCoinsDue = true;
+  }
+  if (data.winCoinsDue) PayWinCoins();
 }
 
 const BoxRewardType& DataManager::GetRewardBoxLevel() const {

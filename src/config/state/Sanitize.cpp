@@ -13,6 +13,7 @@ namespace {
 constexpr int kMaxCounter = 1'000'000'000;
 // For values that are added to each other, multiplied or counted through on screen.
 constexpr int kMaxProgress = 100'000;
+constexpr int kMaxDay = 100'000;  // a day number in the 23rd century
 
 void Clamp(int& value, int low, int high) { value = std::clamp(value, low, high); }
 
@@ -44,6 +45,7 @@ void SanitizeBoxes(Data& data, const Data& fresh) {
   Clamp(data.boxAreas.cur, 1, kAreaCount);
   Clamp(data.boxAreas.newArea, 1, kAreaCount);
 
+  Clamp(data.springParamDay, -1, kMaxDay);
   WinParam& win = data.springParam;
   for (auto* gain : {&win.disBoxGood, &win.disBoxLevel, &win.disBoxSuipian, &win.disBoxXingxing}) {
     if (*gain) Clamp(**gain, 0, kMaxProgress);

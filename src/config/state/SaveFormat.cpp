@@ -194,6 +194,8 @@ void VisitExtra(auto& data, auto visit) {
   visit("noadsOfferTaken", data.noadsOfferTaken);
   visit("giftBool", data.towerData.giftBool);
   visit("springParam", data.springParam);
+  visit("springParamDay", data.springParamDay);
+  visit("winCoinsDue", data.winCoinsDue);
   visit("owed", data.owed);
   visit("loginClaimDay", data.loginClaimDay);
 }
@@ -227,7 +229,7 @@ bool ReadChallenge(std::string_view text, Data& data) {
 std::string WriteExtra(const Data& data) {
   JsonOut json = JsonOut::object();
   VisitExtra(data, [&](const char* name, const auto& field) { json[name] = ToJson(field); });
-  if (data.springParam.IsEmpty() || data.springParamIsChallenge) json.erase("springParam");
+  if (data.springParam.IsEmpty()) json.erase("springParam");
   return Dump(json);
 }
 
