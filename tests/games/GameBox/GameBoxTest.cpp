@@ -1,0 +1,254 @@
+#include "games/GameBox/BoardTest.h"
+
+namespace vq {
+namespace {
+
+constexpr int kMainLevels = 68;
+constexpr int kChallenges = 28;
+constexpr int kFirstPlankLevel = 11;
+
+class GameBoxTest : public BoardTest {
+ protected:
+  void Settle() {
+    ASSERT_TRUE(WaitFor([] { return Game().IsSettled() && Game().TakesPress(); }, 3s));
+  }
+
+  // Leaves one move of level 1 to make, with its clock running, and gives that move.
+  GoodMove ReachLastMove() {
+    OpenLevel(1);
+    Emit(CConst::event_game_resume);
+    TestPlayer(*this).Play(2);
+    Settle();
+    return FindMatchingMove(Shelves()).value();
+  }
+
+  void WaitForLastFrames(int frames) {
+    ASSERT_TRUE(WaitFor([] { return Game().Clock().count == 1; }, 400s));
+    Wait(1s - frames * kFrameTime);
+  }
+
+  static const BoxParam& Locked(LockType type) {
+    return *std::ranges::find(Shelves().boxes, type, &BoxParam::locked);
+  }
+};
+
+// A share of the main levels and the challenges.
+class ShippedLevelsTest : public GameBoxTest, public testing::WithParamInterface<int> {
+ public:
+  static constexpr int kShares = 8;
+
+ protected:
+  static void ExpectBetweenTheBars() {
+    const Rect room{{-375, Part("uiBottom").WorldBounds().max.y},
+                    {375, Part("uiProcess").WorldBounds().min.y}};
+    for (const Node* node : Part("nodeMain").Subtree()) {
+      const Rect bounds = node->WorldBounds();
+      if (node->IsShown())
+        ASSERT_TRUE(room.Contains(bounds.min) && room.Contains(bounds.max)) << node->DebugName();
+    }
+  }
+};
+
+TEST_P(ShippedLevelsTest, FitBetweenTheBarsAndAreClearedWithThePointer) {
+  for (int number = 1 + GetParam(); number <= kMainLevels + kChallenges; number += kShares) {
+    SCOPED_TRACE(number);
+    bool won = false;
+    // Without props a deal can go wrong, but hardly two in a row.
+    for (int attempt = 0; attempt < 2 && !won; ++attempt) {
+      ++seed;
+      OpenLevel(number > kMainLevels ? number - kMainLevels : number, number > kMainLevels);
+      ExpectBetweenTheBars();
+      TestPlayer(*this).Play();
+      won = Game().IsFinished() && Shelves().goods.empty();
+    }
+    EXPECT_TRUE(won);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Share, ShippedLevelsTest, testing::Range(0, ShippedLevelsTest::kShares));
+
+TEST_F(GameBoxTest, HastyDragsConserveTheGoodsOnEveryFrame) {
+  Random random(7);
+  const auto anywhere = [&] {
+    const Slot slot{random.Range(0, static_cast<int>(Shelves().boxes.size())), random.Range(0, kColumns)};
+    return Game().WorldPoint(slot) + Vec2{random.Between(-45, 45), random.Between(-100, 100)};
+  };
+  for (const int level : {4, 16, 45}) {
+    OpenLevel(level);
+    on_frame = [] { ASSERT_TRUE(GoodsAreConserved()); };
+    for (int drag = 0; drag < 300 && !Game().IsFinished() && !HasFailure(); ++drag) {
+      if (drag % 3 == 0) TestPlayer(*this).MakeMove();
+      Wait(random.Range(0, 32) * kFrameTime);
+      if (drag % 7 == 0) Down(anywhere());  // the next press cancels this one
+      Drag(anywhere(), anywhere(), random.Range(0, 34));
+    }
+    on_frame = {};
+    EXPECT_GT(GoodsCount(Shelves()), 0);
+  }
+}
+
+TEST_F(GameBoxTest, AGoodKeepsItsPlaceUnderThePointerAtEveryScaleAndGlidesBack) {
+  for (const int level : {1, 4, 60}) {
+    OpenLevel(level);
+    const Slot slot = std::ranges::find_if(Shelves().goods, [](const GoodParam& good) {
+                        return IsOpenShelf(Shelves().boxes[good.slot.box]);
+                      })->slot;
+    const Node& piece = *PieceAt(slot);
+    const Vec2 foot = piece.WorldPosition();
+    const Vec2 way{10, -1400};
+    Down(Game().WorldPoint(slot));
+    EXPECT_LT(Distance(piece.WorldPosition(), foot), 0.01f);
+    Move(Game().WorldPoint(slot) + way);
+    EXPECT_LT(Distance(piece.WorldPosition(), foot + way), 0.01f);
+    Up(Game().WorldPoint(slot) + way);
+    Settle();
+    EXPECT_EQ(PieceAt(slot), &piece);
+  }
+}
+
+TEST_F(GameBoxTest, FollowingTheHandWinsLevelOneWhileTheClockStands) {
+  OpenLevel(1);
+  for (const auto& [from, to] : {GoodMove{{2, 2}, {3, 0}}, {{1, 0}, {2, 2}}, {{1, 1}, {0, 0}}}) {
+    ASSERT_TRUE(WaitFor([] { return Part("hand").IsShown(); }, 1s));
+    const Vec2 start = Part("hand").WorldPosition();
+    Wait(1.2s);
+    EXPECT_LT(Distance(start, Game().WorldPoint(from)), 1);
+    EXPECT_LT(Distance(Part("hand").WorldPosition(), Game().WorldPoint(to)), 1);
+    Drag(start, Part("hand").WorldPosition());
+  }
+  ASSERT_TRUE(WaitForDialog("GameWin"));
+  EXPECT_FALSE(Part("hand").IsShown());
+  EXPECT_EQ(Game().Clock().count, 300);
+}
+
+TEST_F(GameBoxTest, AGoodHeldAtTheBellGoesBackAndOnlyAReviveRestartsTheLevel) {
+  const auto [from, to] = ReachLastMove();
+  WaitForLastFrames(10);
+  Drag(Game().WorldPoint(from), Game().WorldPoint(to), 20);
+  ASSERT_TRUE(WaitForDialog("GameFail"));
+  EXPECT_NE(PieceAt(from), nullptr);
+  Emit(CConst::event_game_resume);
+  Emit(CConst::event_jump_end, FinishType::win);
+  EXPECT_TRUE(Game().IsPaused());
+  EXPECT_EQ(Record().boxData.level, 1);
+
+  PopupManager::Instance().Hide();
+  Emit(CConst::event_game_revive, FinishType::failTime);
+  Emit(CConst::event_game_revive, FinishType::failTime);
+  EXPECT_EQ(Game().Clock().count, 60);
+  EXPECT_EQ(TestPlayer(*this).Play(), 1);
+  EXPECT_TRUE(WaitForDialog("GameWin"));
+}
+
+TEST_F(GameBoxTest, TheLastGoodPutDownBeforeTheBellWinsOnce) {
+  const auto [from, to] = ReachLastMove();
+  WaitForLastFrames(2);
+  Drag(Game().WorldPoint(from), Game().WorldPoint(to), 1);
+  ASSERT_TRUE(WaitForDialog("GameWin"));
+  Emit(CConst::event_jump_end, FinishType::win);
+  Emit(CConst::event_game_fail);
+  PopupManager::Instance().Hide();
+  Wait(2s);
+  EXPECT_EQ(Dialog(), "");
+  EXPECT_EQ(AnalyticsEvents("dot_levelPass"), 1);
+  LaunchBare();
+  EXPECT_EQ(Record().boxData.level, 2);
+  EXPECT_FALSE(Record().enterGame);
+}
+
+TEST_F(GameBoxTest, InARaceTheWinWaitsForTheRacePageAndALossCanBeShownAgain) {
+  OpenLevel(2);
+  Record().SpringData.joinBool = true;
+  const auto& heard = Hear({CConst::event_enter_springMain});
+  Emit(CConst::event_game_fail);
+  ASSERT_TRUE(WaitForDialog("GameFail"));
+  PopupManager::Instance().Hide();
+  Wait(1s);
+  DataManager::Instance().giveUpType_spring.clear();  // or the dialog would leave the level unseen
+  Emit(CConst::event_jump_end, FinishType::failSpace);
+  ASSERT_TRUE(WaitForDialog("GameFail"));
+  PopupManager::Instance().Hide();
+
+  Emit(CConst::event_game_reload);
+  Emit(CConst::event_game_start);
+  TestPlayer(*this).Play();
+  Wait(1s);
+  EXPECT_EQ(heard.size(), 1);
+  EXPECT_EQ(Record().boxData.level, 2);
+  EXPECT_EQ(Record().SpringData.add, 1);
+  EXPECT_FALSE(Record().enterGame);
+  Emit(CConst::event_jump_end, FinishType::win);
+  EXPECT_TRUE(WaitForDialog("GameWin"));
+  EXPECT_EQ(Record().boxData.level, 3);
+}
+
+TEST_F(GameBoxTest, PlanksKeepTheirGoodsUntilFourClearsHaveTakenOneEach) {
+  OpenLevel(kFirstPlankLevel);
+  const BoxParam& shelf = Locked(LockType::Planks);
+  const Ref<locked> banner = Part("nodeMain/locked_" + std::to_string(shelf.index)).Get<locked>();
+  TapAt(Game().WorldPoint({shelf.index, 1}));
+  EXPECT_FALSE(banner->IsBreaking());
+  Settle();
+  Down(Game().WorldPoint({shelf.index, 1}));
+  EXPECT_EQ(Part("nodeHeld").ChildCount(), 0);
+
+  on_frame = [&] {
+    if (banner) ASSERT_EQ(banner->LockStep(), std::max(4 - GoodsCount(Shelves()) / 3, 0));
+  };
+  for (TestPlayer player(*this); banner && player.MakeMove();) Settle();
+  on_frame = {};
+  EXPECT_EQ(GoodsCount(Shelves()), 12);
+  EXPECT_EQ(shelf.locked, LockType::None);
+}
+
+TEST_F(GameBoxTest, ALockOpensOnceWhenCracksAndTheHammerOverlap) {
+  for (const bool hammer_first : {false, true}) {
+    OpenLevel(kFirstPlankLevel);
+    auto& heard = Hear({CConst::event_refresh_box});
+    heard.clear();
+    const BoxParam& shelf = Locked(LockType::Planks);
+    auto& banner = Part("nodeMain/locked_" + std::to_string(shelf.index)).Get<locked>();
+    banner.ShowHammerMark(true);
+    if (hammer_first) ASSERT_TRUE(Tap("EventBtn"));
+    for (int crack = 0; crack < 5; ++crack) banner.CrackPlank();
+    EXPECT_FALSE(Tap("EventBtn"));
+    Wait(2s);
+    EXPECT_EQ(heard.size(), 1);
+    EXPECT_EQ(shelf.locked, LockType::None);
+  }
+}
+
+TEST_F(GameBoxTest, FillingTheLastFreeSlotRaisesTheRefreshOffer) {
+  OpenLevel(60);
+  const auto& heard = Hear({CConst::event_guide_refresh});
+  for (int move = 0; move < 20 && !IsStuck(Shelves()); ++move) {
+    EXPECT_TRUE(heard.empty());
+    Slot stack;
+    Slot gap;
+    for (const BoxParam& box : Shelves().boxes) {
+      for (int column = 0; column < kColumns; ++column) {
+        const Slot slot{box.index, column};
+        if (box.isFrame && GoodAt(Shelves(), slot) != nullptr) stack = slot;
+        if (IsOpenShelf(box) && GoodAt(Shelves(), slot) == nullptr) gap = slot;
+      }
+    }
+    Drag(Game().WorldPoint(stack), Game().WorldPoint(gap));
+    Settle();
+  }
+  EXPECT_EQ(heard.size(), 1);
+}
+
+TEST_F(GameBoxTest, TheIdleHintComesOnceFromLevelElevenAndNeverDuringAPause) {
+  for (const auto& [level, paused, hints] : {std::tuple{10, false, 0}, {11, false, 1}, {11, true, 0}}) {
+    OpenLevel(level);
+    auto& heard = Hear({CConst::event_guide_refreshtip});
+    heard.clear();
+    if (paused) Emit(CConst::event_game_pause);
+    Wait(31s);
+    EXPECT_EQ(std::ssize(heard), hints) << level;
+    EXPECT_EQ(Game().Clock().total - Game().Clock().count, paused ? 0 : 31);
+  }
+}
+
+}  // namespace
+}  // namespace vq
