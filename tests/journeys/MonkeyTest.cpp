@@ -3,6 +3,7 @@
 #include "config/tables/ConfigBuyItemData.h"
 #include "engine/core/Random.h"
 #include "support/GameTest.h"
+#include "support/GoodsCheck.h"
 #include "support/KeenPlayer.h"
 #include "support/LongRun.h"
 #include "support/TestPlayer.h"
@@ -177,6 +178,7 @@ class Monkey : public Harness {
   // Empty while all is well.
   [[nodiscard]] std::string FindFault() const {
     if (!Errors().empty()) return Errors().front();
+    if (const testing::AssertionResult goods = GoodsAreAsShown(); !goods) return goods.message();
     const Data& data = Record();
     std::vector<int> counts{data.numCoin,
                             data.strength.count,

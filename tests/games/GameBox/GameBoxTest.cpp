@@ -75,7 +75,7 @@ TEST_F(GameBoxTest, HastyDragsConserveTheGoodsOnEveryFrame) {
   };
   for (const int level : {4, 16, 45}) {
     OpenLevel(level);
-    on_frame = [] { ASSERT_TRUE(GoodsAreConserved()); };
+    on_frame = [] { ASSERT_TRUE(GoodsAreAsShown()); };
     for (int drag = 0; drag < 300 && !Game().IsFinished() && !HasFailure(); ++drag) {
       if (drag % 3 == 0) TestPlayer(*this).MakeMove();
       Wait(random.Range(0, 32) * kFrameTime);
