@@ -1,10 +1,12 @@
 #include "MainMenu/MainMenu.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "config/CConst.h"
 #include "config/state/DataManager.h"
 #include "engine/scene/Scene.h"
+#include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
 
 namespace vq {
@@ -44,14 +46,22 @@ void MainMenu::Awake() {
   bus.On(CConst::event_enter_menuShop, &MainMenu::EventBackMenuShop, this);
   bus.On(CConst::event_refresh_point, &MainMenu::ResetPointTheme, this);
   bus.On(CConst::event_goumai_noadsEnd, &MainMenu::CloseNoAdsBtn, this);
-  ResetMenu(false);
+}
+
+// Every arrival is on the home page: its rewards and its tutorial are aimed at what stands there.
+void MainMenu::OnEnable() {
+  MoveTab(std::exchange(stateMenu_, StateMenu::Menu), false, 0s);
   MoveTab(stateMenu_, true, 0s);
+  uiMid_->SetPosition({StripX(stateMenu_), 0});
+  ResetMenu(false);
+  ResetPointTheme();
 }
 
 void MainMenu::EventBtnChoseMenu(const Click& click) {
   const auto page = static_cast<StateMenu>(std::stoi(click.arg));
   if (page == stateMenu_ || isLock_) return;
-  ShowTabButtons(false);
+  PlayClick();
+  hideArrBottomMenuBtn(false, 0s);
   DataManager& state = DataManager::Instance();
   state.data.boxData.point.theme = false;
   state.SetData();
@@ -64,7 +74,7 @@ void MainMenu::EventBackMenuShop() { Spawn(PlayAniResetMenu(StateMenu::Shop)); }
 Task<> MainMenu::PlayAniResetMenu(StateMenu type) {
   co_await WaitUntil([this] { return !isLock_; });
   if (type == stateMenu_) co_return;
-  isLock_ = true;
+  SetIsLock(true);
   ResetMenu(true);
 
   const int distance = Index(type) - Index(stateMenu_);
@@ -76,10 +86,10 @@ Task<> MainMenu::PlayAniResetMenu(StateMenu type) {
     co_await Tween(uiMid_).MoveX(StripX(stateMenu_), step_time);
   }
 
-  isLock_ = false;
+  SetIsLock(false);
   ResetMenu(false);
   if (type == StateMenu::Shop) midShop_->InitList();
-  After(kTabRest, [this] { ShowTabButtons(true); });
+  hideArrBottomMenuBtn(true, kTabRest);
 }
 
 void MainMenu::MoveTab(StateMenu type, bool selected, Seconds time) {
@@ -99,8 +109,15 @@ void MainMenu::ResetMenu(bool isMove) {
 
 void MainMenu::ResetPointTheme() { pointTheme_->SetActive(DataManager::Instance().data.boxData.point.theme); }
 
-void MainMenu::ShowTabButtons(bool shown) {
-  for (const Ref<Node>& tab : arrBottomMenu_) tab->At("button").SetActive(shown);
+void MainMenu::hideArrBottomMenuBtn(bool shown, Seconds delay) {
+  const auto apply = [this, shown] {
+    for (const Ref<Node>& tab : arrBottomMenu_) tab->At("button").SetActive(shown);
+  };
+  if (delay > 0s) {
+    After(delay, apply);
+  } else {
+    apply();
+  }
 }
 
 }  // namespace vq

@@ -15,17 +15,19 @@ class MainMenu : public Component {
  private:
   void Bind(Binder& bind) override;
   void Awake() override;
-  void OnEnable() override { ResetPointTheme(); }
+  void OnEnable() override;
 
   void EventBtnChoseMenu(const Click& click);
   void EventBackMenuShop();
+  void SetIsLock(bool isLock) { isLock_ = isLock; }
   void CloseNoAdsBtn() { noAdsBtn_->SetActive(false); }
 
   Task<> PlayAniResetMenu(StateMenu type);
   void MoveTab(StateMenu type, bool selected, Seconds time);
   void ResetMenu(bool isMove);
   void ResetPointTheme();
-  void ShowTabButtons(bool shown);
+  // Shows or hides the tabs' buttons, at once or after a delay.
+  void hideArrBottomMenuBtn(bool shown, Seconds delay);
 
   Ref<Node> uiMid_;                       // the strip
   std::vector<Ref<Node>> arrMidMenu_;     // the pages

@@ -11,6 +11,10 @@
 namespace vq {
 namespace {
 
+// Play's answer to a prop that lands on it.
+constexpr float kPulseScale = 1.2f;
+constexpr Seconds kPulseStep = 0.25s;
+
 // Where the network test cannot be trusted.
 constexpr std::array<std::string_view, 4> kAlwaysOnlineCountries = {"CU", "CN", "KP", "SY"};
 
@@ -28,8 +32,8 @@ void MainMenuMidHome::Bind(Binder& bind) {
   bind.Field("home_bottom_btnSign", home_bottom_btnSign_);
   bind.Field("level_number", level_number_);
   bind.Field("home_left_boxXing_sign", home_left_boxXing_sign_);
-  bind.Field("home_left_boxXing_process", home_left_boxXing_process_);
-  bind.Field("home_right_boxLevel_process", home_right_boxLevel_process_);
+  bind.Field("home_left_boxXing", home_left_boxXing_);
+  bind.Field("home_right_boxLevel", home_right_boxLevel_);
   bind.Field("home_left_challenge", home_left_challenge_);
   bind.Field("home_left_tower", home_left_tower_);
   bind.Field("home_right_springHike", home_right_springHike_);
@@ -48,7 +52,7 @@ void MainMenuMidHome::Bind(Binder& bind) {
   bind.Handler("ClickChessRunBtn", this, &MainMenuMidHome::ClickChessRunBtn);
 }
 
-void MainMenuMidHome::Awake() {
+void MainMenuMidHome::ListenerRegist() {
   EventManager& bus = EventManager::Instance();
   bus.On(CConst::event_menu_start, &MainMenuMidHome::HomeStart, this);
   bus.On(CConst::event_scale_prop, &MainMenuMidHome::PlayAniScaleBtnstart, this);
@@ -60,26 +64,21 @@ void MainMenuMidHome::Awake() {
   bus.On(CConst::event_refresh_shop, &MainMenuMidHome::RestNoAds, this);
 }
 
-void MainMenuMidHome::OnEnable() {
+void MainMenuMidHome::Init() {
   SetIsLock(true);
-  InitHome();
-}
-
-void MainMenuMidHome::Update() { RefreshEventEntries(); }
-
-void MainMenuMidHome::InitHome() {
   DataManager& state = DataManager::Instance();
   state.data.actName = "spring";
   state.SetData();
 
   const int level = state.data.boxData.level;
   level_number_->SetNumber(level);
-  home_left_challenge_->SetActive(level >= HomeRules::kChallengeLevel);
   home_left_tower_->SetActive(level >= HomeRules::kTowerLevel);
-  home_right_springHike_->SetActive(level >= HomeRules::kRaceLevel);
   ResetHard();
-  ResetBoxes();
+  ResetBoxXingxing();
+  ResetBoxLevel();
+  ResetCalendar();
   RestNoAds();
+  RestSpringBtn();
   RestGiftPackBtn();
 }
 
@@ -90,6 +89,14 @@ void MainMenuMidHome::ResetHard() {
   home_bottom_button_->At("hard").SetActive(hard);
   home_bottom_button_->At("easy").SetActive(!hard);
   home_bottom_btnSign_->SetActive(hard);
+}
+
+void MainMenuMidHome::ResetCalendar() {
+  home_left_challenge_->SetActive(DataManager::Instance().data.boxData.level >= HomeRules::kChallengeLevel);
+}
+
+void MainMenuMidHome::RestSpringBtn() {
+  home_right_springHike_->SetActive(DataManager::Instance().data.boxData.level >= HomeRules::kRaceLevel);
 }
 
 void MainMenuMidHome::RestNoAds() {
@@ -104,7 +111,11 @@ void MainMenuMidHome::RestGiftPackBtn() {
 void MainMenuMidHome::PlayAniScaleBtnstart() {
   home_bottom_button_->KillTweens();
   home_bottom_button_->SetScale(1);
-  Tween(home_bottom_button_).Scale(1.2f, 0.25s).Ease(Ease::OutQuad).Scale(1, 0.25s).Ease(Ease::OutQuad);
+  Tween(home_bottom_button_)
+      .Scale(kPulseScale, kPulseStep)
+      .Ease(Ease::OutQuad)
+      .Scale(1, kPulseStep)
+      .Ease(Ease::OutQuad);
 }
 
 void MainMenuMidHome::GetCountrySucc(const EventArgs& args) {

@@ -15,19 +15,22 @@ class MainMenuMidHome : public Component {
   struct Box {
     BoxProgress& progress;
     const BoxRewardType& (*row)();  // of the box being filled
-    Ref<Node> process;
+    Ref<Node> entry;                // its chest and its bar
     const char* dialog;
   };
 
   // --- The page (MainMenuMidHome.cpp) ---
   void Bind(Binder& bind) override;
-  void Awake() override;
-  void OnEnable() override;
-  void Update() override;
+  void Awake() override { ListenerRegist(); }
+  void OnEnable() override { Init(); }
+  void Update() override { RefreshEventEntries(); }
 
   void SetIsLock(bool isLock) { menu_mask_bottom_->SetActive(isLock); }
-  void InitHome();
+  void ListenerRegist();
+  void Init();
   void ResetHard();
+  void ResetCalendar();
+  void RestSpringBtn();
   void RestNoAds();
   void RestGiftPackBtn();
   void PlayAniScaleBtnstart();
@@ -50,18 +53,14 @@ class MainMenuMidHome : public Component {
   static WaitUntil DialogsClosed();
 
   // A dialog's options, aimed at the icons where its rewards land.
-  template <class Params>
-  [[nodiscard]] Params RewardOptions(const BoxRewardType& rewards) const {
-    return {.pStrength = uiTop_strength_sign_->WorldPosition(),
-            .pCoin = uiTop_coin_sign_->WorldPosition(),
-            .pProp = home_bottom_button_->WorldPosition(),
-            .rewards = rewards};
-  }
+  [[nodiscard]] Params_openBox RewardOptions(const BoxRewardType& rewards) const;
 
   // --- The boxes (MainMenuMidHomeBoxes.cpp) ---
   [[nodiscard]] Box StarBox() const;
   [[nodiscard]] Box LevelBox() const;
-  void ResetBoxes();
+  static void ResetBox(const Box& box);
+  void ResetBoxXingxing() const { ResetBox(StarBox()); }
+  void ResetBoxLevel() const { ResetBox(LevelBox()); }
   Task<> ResetBoxXingxingProcess();
   Task<> ResetBoxLevelProcess();
   // Gives whether the box was filled.
@@ -83,8 +82,8 @@ class MainMenuMidHome : public Component {
   Ref<Node> home_bottom_btnSign_;  // marks a hard level
   Ref<Text> level_number_;
   Ref<Node> home_left_boxXing_sign_;  // the "+3" that hops into the star box
-  Ref<Node> home_left_boxXing_process_;
-  Ref<Node> home_right_boxLevel_process_;
+  Ref<Node> home_left_boxXing_;
+  Ref<Node> home_right_boxLevel_;
   Ref<Node> home_left_challenge_;
   Ref<Node> home_left_tower_;
   Ref<Node> home_right_springHike_;

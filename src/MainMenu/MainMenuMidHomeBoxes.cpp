@@ -4,6 +4,7 @@
 #include "MainMenu/MainMenuMidHome.h"
 #include "config/CConst.h"
 #include "config/state/DataManager.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/ui/Image.h"
 #include "kit/manager/popupManager/PopupManager.h"
 #include "widgets/Effects.h"
@@ -29,17 +30,17 @@ const BoxRewardType& LevelBoxRow() { return DataManager::Instance().GetRewardBox
 }  // namespace
 
 MainMenuMidHome::Box MainMenuMidHome::StarBox() const {
-  return {DataManager::Instance().data.boxXingxing, StarBoxRow, home_left_boxXing_process_,
+  return {DataManager::Instance().data.boxXingxing, StarBoxRow, home_left_boxXing_,
           CConst::popup_path_openBoxXingxing};
 }
 
 MainMenuMidHome::Box MainMenuMidHome::LevelBox() const {
-  return {DataManager::Instance().data.boxLevel, LevelBoxRow, home_right_boxLevel_process_,
+  return {DataManager::Instance().data.boxLevel, LevelBoxRow, home_right_boxLevel_,
           CConst::popup_path_openBoxLevel};
 }
 
-void MainMenuMidHome::ResetBoxes() {
-  for (const Box& box : {StarBox(), LevelBox()}) DrawBar(*box.process, box.progress.count, box.row().total);
+void MainMenuMidHome::ResetBox(const Box& box) {
+  DrawBar(box.entry->At("process"), box.progress.count, box.row().total);
 }
 
 Task<> MainMenuMidHome::ResetBoxXingxingProcess() {
@@ -69,7 +70,7 @@ Task<> MainMenuMidHome::ResetBoxLevelProcess() {
 Task<bool> MainMenuMidHome::AdvanceBox(Box box) {
   if (box.progress.add <= 0) co_return false;
   DataManager& state = DataManager::Instance();
-  auto options = RewardOptions<Params_openBox>(box.row());
+  Params_openBox options = RewardOptions(box.row());
   const int total = options.rewards.total;
   const int before = box.progress.count;
 
@@ -78,12 +79,14 @@ Task<bool> MainMenuMidHome::AdvanceBox(Box box) {
   if (filled) options.owed = state.OweReward(options.rewards.reward);
   state.SetData();
 
-  co_await PlayAniBox(box.process, before, filled ? total : box.progress.count, total);
+  box.entry->Get<ClipPlayer>().Play("gain");
+  const Ref<Node> process = box.entry->At("process");
+  co_await PlayAniBox(process, before, filled ? total : box.progress.count, total);
   if (!filled) co_return false;
 
   PopupManager::Instance().Show(box.dialog, options, {.mode = PopupCacheMode::Frequent});
   co_await NextFrame();
-  co_await PlayAniBox(box.process, 0, box.progress.count, box.row().total);
+  co_await PlayAniBox(process, 0, box.progress.count, box.row().total);
   co_await Delay(kPauseAfterOpening);
   co_return true;
 }

@@ -24,6 +24,8 @@ Task<> MainMenuMidHome::HomeStartCoroutine() {
   const DataManager& state = DataManager::Instance();
   if (state.reLoginSpringEndBool && state.openSpringMain) co_return SetIsLock(false);
 
+  // Such a second run finds the page unlocked, and a level begun now would cut its boxes short.
+  SetIsLock(true);
   NativeCall::Instance().JudgeNetwork();
   co_await NextFrame();
   NativeCall::Instance().GetCountry();
@@ -70,7 +72,7 @@ Task<> MainMenuMidHome::RestEveryDayLoginCoroutine() {
   }
 
   PopupManager::Instance().Show(CConst::popup_path_everyDayLogin,
-                                RewardOptions<Params_Login>(state.GetRewardEveryDayLogin()));
+                                RewardOptions(state.GetRewardEveryDayLogin()));
   co_await NextFrame();
 }
 
@@ -85,6 +87,13 @@ Task<> MainMenuMidHome::RestNoAdsCoroutine() {
   PopupManager::Instance().Show(CConst::popup_path_noAds);
   co_await NextFrame();
   if (std::exchange(data.firstNoads, false)) state.SetData();
+}
+
+Params_openBox MainMenuMidHome::RewardOptions(const BoxRewardType& rewards) const {
+  return {.pStrength = uiTop_strength_sign_->WorldPosition(),
+          .pCoin = uiTop_coin_sign_->WorldPosition(),
+          .pProp = home_bottom_button_->WorldPosition(),
+          .rewards = rewards};
 }
 
 // Also sits out the pause between two dialogs, in which none is active.

@@ -12,6 +12,8 @@
 namespace vq {
 namespace {
 
+constexpr Seconds kTickTime = 1s;
+
 void OpenDialog(const char* address, std::any options = {}) {
   PlayClick();
   PopupManager::Instance().Show(address, std::move(options), {.mode = PopupCacheMode::Frequent});
@@ -57,7 +59,7 @@ void MainMenuTop::EventBtnSet() { OpenDialog(CConst::popup_path_settingHome); }
 
 Task<> MainMenuTop::Tick() {
   while (true) {
-    co_await Delay(1s);
+    co_await Delay(kTickTime);
     RefreshStrength();
   }
 }
@@ -76,9 +78,25 @@ void MainMenuTop::RefreshStrength() {
   labelStrengthMax_->SetActive(full);
   labelStrengthTime_->GetNode().SetActive(!full);
 
-  shownLives_ = lives.count;
-  labelStrengthNum_->SetNumber(lives.count);
-  labelStrengthTime_->SetText(unlimited ? FormatHours(lives.seconds) : FormatMinutes(lives.seconds));
+  RefreshStrengthNum();
+  if (unlimited) {
+    RefreshStrengthInfinite(lives.seconds);
+  } else {
+    RefreshStrengthTime(lives.seconds);
+  }
+}
+
+void MainMenuTop::RefreshStrengthNum() {
+  shownLives_ = DataManager::Instance().data.strength.count;
+  labelStrengthNum_->SetNumber(shownLives_);
+}
+
+void MainMenuTop::RefreshStrengthTime(int64_t seconds) {
+  labelStrengthTime_->SetText(FormatMinutes(seconds));
+}
+
+void MainMenuTop::RefreshStrengthInfinite(int64_t seconds) {
+  labelStrengthTime_->SetText(FormatHours(seconds));
 }
 
 void MainMenuTop::RefreshCoin() { labelCoinNum_->SetNumber(DataManager::Instance().data.numCoin); }

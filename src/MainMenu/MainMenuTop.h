@@ -21,6 +21,9 @@ class MainMenuTop : public Component {
   Task<> Tick();
   void RefreshUI();
   void RefreshStrength();
+  void RefreshStrengthNum();
+  void RefreshStrengthTime(int64_t seconds);
+  void RefreshStrengthInfinite(int64_t seconds);
   void RefreshCoin();
   void OnPlayAniGetCoin(const EventArgs& args);
 
@@ -30,7 +33,7 @@ class MainMenuTop : public Component {
   Ref<Node> labelStrengthMax_;  // full lives
   Ref<Text> labelStrengthTime_;
   Ref<Text> labelCoinNum_;
-  int shownLives_ = 0;
+  int shownLives_ = 0;  // the number in labelStrengthNum_
 };
 
 }  // namespace vq

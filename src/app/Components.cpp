@@ -2,6 +2,7 @@
 
 #include "Loading/Loading.h"
 #include "MainMenu/MainMenu.h"
+#include "MainMenu/MainMenuBottom.h"
 #include "MainMenu/MainMenuMidHome.h"
 #include "MainMenu/MainMenuMidShop.h"
 #include "MainMenu/MainMenuMidTheme.h"
@@ -83,6 +84,7 @@ constexpr ComponentType kComponents[] = {
     COMPONENT(Loading),
     COMPONENT(LossPages),
     COMPONENT(MainMenu),
+    COMPONENT(MainMenuBottom),
     COMPONENT(MainMenuMidHome),
     COMPONENT(MainMenuTop),
     COMPONENT(MainScene),

@@ -14,8 +14,9 @@ namespace {
 
 constexpr float kFlightSpeed = 1250;  // units a second
 constexpr float kLandingScale = 0.5f;
+constexpr int kSecondsPerMinute = 60;
 
-JobHandle Fly(Actor& owner, Node& prop, PropType type, const FlightTargets& targets) {
+JobHandle Fly(Actor& owner, Node& prop, PropType type, const Params_openBox& targets) {
   const bool coins = type == PropType::coin;
   const bool lives = type == PropType::strength || type == PropType::tStrengthInfinite;
   const Vec2 goal = prop.Parent()->ToLocal(coins ? targets.pCoin : lives ? targets.pStrength : targets.pProp);
@@ -28,6 +29,8 @@ JobHandle Fly(Actor& owner, Node& prop, PropType type, const FlightTargets& targ
     EventManager::Instance().Emit(CConst::event_scale_coin, start.x, start.y);
     return owner.Tween().Wait(time);
   }
+  // The amount would trail across the counter that it is about to change.
+  owner.Tween(prop.At("label")).Fade(0, time / 2);
   return owner.Tween(prop)
       .Move(goal, time)
       .Ease(Ease::InOutCubic)
@@ -47,16 +50,16 @@ Node& RewardProp(const Node& row, int index) { return row.At(fmt::format("prop{}
 void DrawReward(const Node& prop, const PropRewardType& reward, int radio) {
   const int amount = reward.number * radio;
   prop.At("icon").Get<Image>().SetSprite(DataManager::GetRewardIcon(reward.type));
-  prop.At("label").Get<Text>().SetText(IsTimed(reward.type) ? fmt::format("+{}m", amount / 60)
+  prop.At("label").SetOpacity(1);
+  prop.At("label").Get<Text>().SetText(IsTimed(reward.type) ? fmt::format("+{}m", amount / kSecondsPerMinute)
                                                             : fmt::format("x{}", amount));
 }
 
-Task<> FlyRewards(Ref<Actor> owner, Ref<Node> row, std::vector<PropRewardType> rewards,
-                  FlightTargets targets) {
+Task<> FlyRewards(Ref<Actor> owner, Ref<Node> row, Params_openBox options) {
   std::vector<JobHandle> flights;
-  flights.reserve(rewards.size());
-  for (int index = 0; const PropRewardType& reward : rewards) {
-    flights.push_back(Fly(*owner, RewardProp(*row, index++), reward.type, targets));
+  flights.reserve(options.rewards.reward.size());
+  for (int index = 0; const PropRewardType& reward : options.rewards.reward) {
+    flights.push_back(Fly(*owner, RewardProp(*row, index++), reward.type, options));
   }
   for (const JobHandle& flight : flights) co_await flight;
 }

@@ -2,19 +2,13 @@
 
 // Rewards as icons, and their flight from a dialog to the home screen.
 
-#include <vector>
-
 #include "config/records/Options.h"
 #include "engine/scene/Node.h"
 
 namespace vq {
 
-// Where each kind of reward lands, in world space.
-struct FlightTargets {
-  Vec2 pStrength{};
-  Vec2 pCoin{};
-  Vec2 pProp{};
-};
+// A dialog's backdrop clears before the flight, to show where the rewards are going.
+inline constexpr Seconds kBackdropFadeTime = 0.233s;
 
 // The child of `row` that stands for the reward with this index.
 Node& RewardProp(const Node& row, int index);
@@ -24,7 +18,6 @@ void DrawReward(const Node& prop, const PropRewardType& reward, int radio = 1);
 
 // Flies each of the row's icons to its target, and ends when all have landed. Credit the rewards first: the
 // top bar reads the record as they arrive.
-Task<> FlyRewards(Ref<Actor> owner, Ref<Node> row, std::vector<PropRewardType> rewards,
-                  FlightTargets targets);
+Task<> FlyRewards(Ref<Actor> owner, Ref<Node> row, Params_openBox options);
 
 }  // namespace vq

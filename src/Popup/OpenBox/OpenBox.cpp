@@ -18,12 +18,18 @@ constexpr Seconds kAutoOpenTime = 2.563s;
 constexpr Seconds kSpreadTime = 1.35s;
 constexpr Seconds kButtonsTime = 2.919s;
 
+// From the end of the video.
+constexpr Seconds kDoubledTime = 1s;
+
 constexpr float kAppearY = 50;
 constexpr float kSpreadY = 270;
+constexpr float kSpacing = 200;
+constexpr float kCrowdedSpacing = 150;
+constexpr int kCrowdedRow = 4;  // rewards
 constexpr int kVideoRadio = 2;
 
 float SpreadX(int index, int count) {
-  const float spacing = count >= 4 ? 150 : 200;
+  const float spacing = count >= kCrowdedRow ? kCrowdedSpacing : kSpacing;
   return spacing * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
 }
 
@@ -81,7 +87,7 @@ void OpenBox::EventBtnVideo() {
 
 void OpenBox::EventBtnClaim() {
   PlayClick();
-  nodeReward_->Get<ClipPlayer>().Play("Idle");
+  StopAnimation();
   HideWith(PlayAniHide());
 }
 
@@ -101,6 +107,15 @@ void OpenBox::SetReward(int radio) {
     DrawReward(RewardProp(*nodeReward_, index++), reward, radio);
   }
 }
+
+void OpenBox::ResetReward() {
+  SetReward(kVideoRadio);
+  for (Node* prop : nodeReward_->Children()) {
+    visit_.Tween(prop).Scale(1.3f, 0.12s).Scale(1, 0.25s).Ease(Ease::OutBack);
+  }
+}
+
+void OpenBox::StopAnimation() { nodeReward_->Get<ClipPlayer>().Play("Idle"); }
 
 void OpenBox::SpreadRewards() {
   dragonGet_->SetActive(true);
@@ -129,20 +144,16 @@ void OpenBox::PayDouble() {
   if (!IsOpen()) return Hide();
 
   nodeContinue_->SetActive(false);
-  SetReward(kVideoRadio);
-  for (Node* prop : nodeReward_->Children()) {
-    visit_.Tween(prop).Scale(1.3f, 0.12s).Scale(1, 0.25s).Ease(Ease::OutBack);
-  }
-  visit_.After(1s, [this] { Hide(); });
+  ResetReward();
+  visit_.After(kDoubledTime, [this] { Hide(); });
 }
 
 Task<> OpenBox::PlayAniHide() {
   nodeBox_->SetActive(false);
   nodeContinue_->SetActive(false);
-  co_await visit_.Tween(maskDown_).Fade(0, 0.233s);
+  co_await visit_.Tween(maskDown_).Fade(0, kBackdropFadeTime);
   DataManager::Instance().PayOwed(parameters_.owed);
-  co_await FlyRewards(this, nodeReward_, parameters_.rewards.reward,
-                      {parameters_.pStrength, parameters_.pCoin, parameters_.pProp});
+  co_await FlyRewards(this, nodeReward_, parameters_);
 }
 
 void OpenBoxLevel::HideAfter(bool suspended) {

@@ -24,6 +24,8 @@ class OpenBox : public PopupBase {
 
   void PlayAniOpen();
   void SetReward(int radio);
+  void ResetReward();
+  void StopAnimation();
   void SpreadRewards();
   void Reveal(Node& node);
   void PayDouble();

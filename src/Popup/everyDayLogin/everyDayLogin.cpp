@@ -64,19 +64,22 @@ void everyDayLogin::ClickGet() {
   const OwedId owed = state.ClaimLoginDay();
   if (owed == OwedId::none) return Hide();
   MarkDay(nodeMid_->Child(today), true, true);
+  PlayAniOpen();
   // Closing from this moment on, so that no suspension can bring the Claim button back.
   HideWith(PlayAniHide(owed));
 }
 
-Task<> everyDayLogin::PlayAniHide(OwedId owed) {
+void everyDayLogin::PlayAniOpen() {
   bg_->SetActive(false);
   nodeReward_->SetActive(true);
   nodeReward_->Get<ClipPlayer>().Play("ani_move");
+}
+
+Task<> everyDayLogin::PlayAniHide(OwedId owed) {
   co_await Delay(kPresentTime);
-  co_await visit_.Tween(maskDown_).Fade(0, 0.233s);
+  co_await visit_.Tween(maskDown_).Fade(0, kBackdropFadeTime);
   DataManager::Instance().PayOwed(owed);
-  co_await FlyRewards(this, nodeReward_, parameters_.rewards.reward,
-                      {parameters_.pStrength, parameters_.pCoin, parameters_.pProp});
+  co_await FlyRewards(this, nodeReward_, parameters_);
 }
 
 }  // namespace vq

@@ -14,6 +14,7 @@ class everyDayLogin : public PopupBase {
   void ClickGet();
 
   void InitData();
+  void PlayAniOpen();
   Task<> PlayAniHide(OwedId owed);
 
   Ref<Node> bg_;

@@ -44,12 +44,7 @@ struct Params_openBox {
 using Params_openLeve = Params_openBox;
 
 // The login calendar. Its row becomes owed only on Claim; see DataManager::ClaimLoginDay.
-struct Params_Login {
-  Vec2 pStrength{};
-  Vec2 pCoin{};
-  Vec2 pProp{};
-  BoxRewardType rewards{};
-};
+using Params_Login = Params_openBox;
 
 // One reward as a dialog shows it.
 struct Params_refresh {
