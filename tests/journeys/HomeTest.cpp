@@ -1,5 +1,8 @@
+#include "MainMenu/MainMenu.h"
+#include "kit/manager/popupManager/PopupBase.h"
 #include "support/GameTest.h"
 #include "support/TestPlayer.h"
+#include "widgets/RewardFlight.h"
 
 namespace vq {
 namespace {
@@ -27,7 +30,8 @@ class HomeTest : public GameTest {
     while (WaitFor([&] { return at_rest() || !Dialog().empty(); }) && !at_rest() && dialogs.size() < 10) {
       dialogs.push_back(Dialog());
       Wait(1s);
-      PopupManager::Instance().Hide();
+      // The race's entry stays dead unless its invitation is left by its own button.
+      if (Dialog() != "springHike" || !Tap("Close")) PopupManager::Instance().Hide();
       WaitFor([this] { return Dialog().empty(); });
     }
     EXPECT_TRUE(at_rest());
@@ -138,6 +142,7 @@ TEST_F(HomeTest, TheSequenceWaitsForARacePageReopenedAtStartUp) {
   ASSERT_TRUE(WaitFor([this] { return HasOverlay("mainSpring"); }));
   ASSERT_TRUE(WaitFor([this] { return !HasOverlay("mainSpring"); }));
   EXPECT_EQ(Record().boxLevel.add, 1);
+  EXPECT_FALSE(CanTap("EventBtnHomeStart2"));
   EXPECT_TRUE(WaitForDialog("OpenBoxLevel"));
 }
 
@@ -183,6 +188,106 @@ TEST_F(HomeTest, LivesRefillAcrossARestartAndWhileThePageIsShown) {
   EXPECT_TRUE(Shows("Full"));
   LaunchBare();
   EXPECT_EQ(Record().strength.count, 5);
+}
+
+TEST_F(HomeTest, EveryButtonOpensItsDialog) {
+  const std::pair<const char*, const char*> buttons[] = {
+      {"EventBtnAddStrength", "GetLives"},    {"EventBtnAddCoin", "GetCoins"},
+      {"EventBtnSet", "SettingHome"},         {"EventBtnHomeBoxXing", "BoxXingxing"},
+      {"EventBtnHomeBoxLevel", "BoxLevel"},   {"EventBtnHomeBank", "Bank"},
+      {"EventBtnHomeTower", "ClimbTower"},    {"ClickNoAdsBtn", "noAds"},
+      {"ClickgiftPack", "giftPack"},          {"ClickSpringHike", "springHike"},
+      {"EventBtnHomeChallenge", "Challenge"}, {"EventBtnHomeStart2", "Before"}};
+  Prepare(21, [](Data& data) { data.challengeData.guide.isTouchGift = false; });
+  Launch();
+  ArriveHome();
+  for (const auto& [handler, dialog] : buttons) {
+    ASSERT_TRUE(TapWhenReady(handler)) << handler;
+    ASSERT_TRUE(WaitForDialog(dialog)) << handler;
+    PopupManager::Instance().Hide();
+  }
+}
+
+TEST_F(HomeTest, AWeekOfLoginsLandsOnTheTopBarAndOnPlay) {
+  constexpr const char* kPlay = "uiMid/midHome/home_bottom_button";
+  constexpr const char* kLives = "uiTop/lives/uiTop_strength_sign";
+  Prepare(11, [](Data& data) { data.advert.isRemove = true; });
+  // The top bar flies coins of its own.
+  for (const std::string target : {"", kPlay, kPlay, kLives, kPlay, kPlay, ""}) {
+    world.clock.Advance(kMsPerDay);
+    Launch();
+    ASSERT_TRUE(TapWhenReady("ClickGet"));
+    const int64_t before = Wealth();
+    const Ref<Node> icon = RewardProp(Find<PopupBase>()->GetNode().At("content/nodeReward"), 0);
+    ASSERT_TRUE(WaitFor([&] { return icon->Opacity() == 0; }));
+    if (!target.empty()) {
+      // Closing may have shrunk the dialog's body to a point.
+      icon->Parent()->Parent()->SetScale(1);
+      const Vec2 miss = icon->WorldPosition() - Find<MainMenu>()->GetNode().At(target).WorldPosition();
+      EXPECT_LT(std::hypot(miss.x, miss.y), 1) << target;
+    }
+    Wait(2s);
+    EXPECT_GT(Wealth(), before);
+    EXPECT_TRUE(Shows(std::to_string(Record().numCoin)));
+    EXPECT_EQ(Shows("Full"), target != kLives);
+    Launch();
+    EXPECT_EQ(ArriveHome(), Names{});
+  }
+  EXPECT_EQ(Record().loginDaysNum, 0);
+}
+
+TEST_F(HomeTest, SomeCountriesCountAsOnlineWithoutANetwork) {
+  world.java.network = false;
+  for (const std::string country : {"US", "CN"}) {
+    world.java.country = country;
+    Prepare(4);
+    Launch();
+    ArriveHome();
+    EXPECT_EQ(Record().MultiData.netWorkBool, country == "CN");
+    EXPECT_EQ(Record().SpringData.netWorkBool, country == "CN");
+  }
+}
+
+TEST_F(HomeTest, AChangeOfLanguageReachesEveryPage) {
+  Prepare(21);
+  Launch();
+  ArriveHome();
+  const auto read_pages = [this] {
+    Names texts;
+    for (const int tab : {0, 2, 1}) {
+      EXPECT_TRUE(TapWhenReady("EventBtnChoseMenu", tab));
+      Wait(1s);
+      std::ranges::copy(Texts(), std::back_inserter(texts));
+    }
+    return texts;
+  };
+  const Names english = read_pages();
+  for (const char* handler : {"EventBtnSet", "EventSettingBtnLanguage", "EventLanguageBtnJP"}) {
+    ASSERT_TRUE(TapWhenReady(handler));
+  }
+  ArriveHome();
+  const Names switched = read_pages();
+  EXPECT_NE(switched, english);
+
+  // A fresh start builds every page in the new language.
+  Launch();
+  ArriveHome();
+  EXPECT_EQ(switched, read_pages());
+}
+
+TEST_F(HomeTest, AnArrivalIsOnTheHomePageWhicheverWasLeft) {
+  Prepare(2);
+  Launch();
+  ArriveHome();
+  ASSERT_TRUE(Tap("EventBtnChoseMenu", 0));
+  Wait(1s);
+  for (const char* event : {CConst::event_enter_game, CConst::event_enter_menu, CConst::event_menu_start}) {
+    EventManager::Instance().Emit(event);
+    Wait(0.5s);
+  }
+  EXPECT_TRUE(CanTap("EventBtnHomeStart2"));
+  EXPECT_TRUE(Shows("Home"));
+  EXPECT_FALSE(Shows("Shop"));
 }
 
 TEST_F(HomeTest, TabsSlideThePagesAndClearTheRedDot) {
