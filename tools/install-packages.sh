@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs whatever is missing of packages.txt. Without apt it only lists what is needed.
+# Installs whatever is missing of packages.txt and of the packages named. Without apt it only lists them.
+#   tools/install-packages.sh [PACKAGE...]
 set -euo pipefail
 
 mapfile -t packages < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt")
+packages+=("$@")
 
 if ! command -v apt-get >/dev/null || ! command -v dpkg-query >/dev/null; then
   echo "This system has no apt. The build needs its equivalents of these Debian 12 packages:" >&2
