@@ -13,9 +13,6 @@ class Text;
 // The root of all that is seen: starts the game, keeps one layer for each game state, and serves the events
 // that belong to no screen.
 class MainScene : public Component {
- public:
-  static constexpr const char* kAddress = "scenes/MainScene";
-
  private:
   // The first screen is entered when the last of these is set.
   struct LoadingStatus {

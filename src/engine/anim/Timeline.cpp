@@ -137,8 +137,6 @@ Timeline& Timeline::Rotate(float degrees, Seconds time) {
   return Change(degrees, time, &Node::Rotation, &Node::SetRotation);
 }
 
-Timeline& Timeline::Resize(Vec2 to, Seconds time) { return Change(to, time, &Node::Size, &Node::SetSize); }
-
 Timeline& Timeline::Fade(float to, Seconds time) {
   return Change(to, time, &Node::Opacity, &Node::SetOpacity);
 }

@@ -31,7 +31,6 @@ class Timeline : public JobHandle {
   Timeline& Scale(float to, Seconds time) { return Scale({to, to}, time); }
   Timeline& Scale(Vec2 to, Seconds time);
   Timeline& Rotate(float degrees, Seconds time);
-  Timeline& Resize(Vec2 to, Seconds time);
   // The node's group opacity.
   Timeline& Fade(float to, Seconds time);
   // The colour and the fill amount of the node's Image.

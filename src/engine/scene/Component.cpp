@@ -7,11 +7,6 @@ namespace vq {
 
 std::string Component::DebugName() const { return fmt::format("{} on {}", class_name_, node_->DebugName()); }
 
-void Component::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  RefreshRunning();
-}
-
 JobHandle Component::StartRoutine(Task<> routine) {
   if (!node_->IsShown()) return {};
   const JobHandle handle = Spawn(std::move(routine));
@@ -26,7 +21,7 @@ void Component::RefreshRunning() {
   if (!shown) {
     for (const JobHandle& routine : std::exchange(routines_, {})) routine.Cancel();
   }
-  const bool running = awake_ && enabled_ && shown;
+  const bool running = awake_ && shown;
   if (std::exchange(running_, running) == running) return;
   Guarded(*this, [&] { running ? OnEnable() : OnDisable(); });
 }

@@ -21,9 +21,7 @@ class Component : public Actor {
   [[nodiscard]] const std::string& ClassName() const { return class_name_; }
   [[nodiscard]] std::string DebugName() const override;
 
-  void SetEnabled(bool enabled);
-  [[nodiscard]] bool IsEnabled() const { return enabled_; }
-  // Enabled, on a node that is shown.
+  // Awake, on a node that is shown.
   [[nodiscard]] bool IsRunning() const { return running_; }
 
   // Like Spawn, but the routine stops when the node is deactivated, and does not start on a hidden node.
@@ -70,7 +68,6 @@ class Component : public Actor {
   Node* node_ = nullptr;
   std::string class_name_;
   std::vector<JobHandle> routines_;
-  bool enabled_ = true;
   bool awake_ = false;
   bool started_ = false;
   bool running_ = false;

@@ -87,8 +87,6 @@ class Node : public Object {
 
   [[nodiscard]] Vec2 Size() const { return size_; }
   void SetSize(Vec2 size) { size_ = size; }
-  // Where the origin lies in the rectangle: (0, 0) is its lower left corner, (1, 1) its upper right.
-  void SetPivot(Vec2 pivot) { pivot_ = pivot; }
   // The rectangle in the node's own space.
   [[nodiscard]] Rect Bounds() const { return {size_ * pivot_ * -1, size_ - size_ * pivot_}; }
 
@@ -158,6 +156,7 @@ class Node : public Object {
   Vec2 position_;
   Vec2 scale_{1, 1};
   Vec2 size_;
+  // Where the origin lies in the rectangle: (0, 0) is its lower left corner, (1, 1) its upper right.
   Vec2 pivot_{0.5f, 0.5f};
   float zoom_ = 1;
   float rotation_ = 0;

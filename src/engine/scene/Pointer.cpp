@@ -8,9 +8,7 @@ namespace vq {
 template <class Hook>
 void Pointer::Send(const Ref<Node>& node, Hook hook) {
   if (!node) return;
-  for (Component* component : node->Components()) {
-    if (component->IsEnabled()) Guarded(*component, [&] { hook(*component); });
-  }
+  for (Component* component : node->Components()) Guarded(*component, [&] { hook(*component); });
 }
 
 template <class Test>

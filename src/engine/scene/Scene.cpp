@@ -65,7 +65,7 @@ void Scene::Paint(const Node& node, const Transform& space, float opacity, Rect 
 
   for (const auto& component : node.components_) {
     DrawItem item{.rect = node.Bounds(), .to_world = to_world, .clip = clip};
-    if (!component->enabled_ || !component->Paint(item)) continue;
+    if (!component->Paint(item)) continue;
     item.tint.a *= opacity;
     // Text in a box with an open side has no known extent.
     const Rect extent = to_world.Bounds(item.rect);

@@ -19,7 +19,7 @@ class Button : public Component {
   void SetInteractable(bool interactable) { interactable_ = interactable; }
   // The same for a moment, against a double tap, without undoing the game's own setting.
   void SetGuarded(bool guarded) { guarded_ = guarded; }
-  [[nodiscard]] bool IsInteractable() const { return interactable_ && !guarded_ && IsEnabled(); }
+  [[nodiscard]] bool IsInteractable() const { return interactable_ && !guarded_; }
 
   [[nodiscard]] int ClickCount() const { return clicks_; }
 
