@@ -14,28 +14,9 @@ class HomeTest : public GameTest {
   // A returning player who has seen today's offers.
   void Prepare(int level, const std::function<void(Data&)>& edit = [](Data&) {}) {
     EditSave([&](Data& data) {
-      data.boxData.first = false;
-      data.boxData.level = level;
-      data.firstNoads = false;
-      data.firstOpeneveryDay = false;
-      data.everyDayFirstLoginTime = world.clock.unix_milliseconds;
+      MakeReturningPlayer(data, level);
       edit(data);
     });
-  }
-
-  // Closes every dialog until Play can be tapped, and gives their classes in order.
-  Names ArriveHome() {
-    Names dialogs;
-    const auto at_rest = [this] { return PopupManager::Instance().IsIdle() && CanTap("EventBtnHomeStart2"); };
-    while (WaitFor([&] { return at_rest() || !Dialog().empty(); }) && !at_rest() && dialogs.size() < 10) {
-      dialogs.push_back(Dialog());
-      Wait(1s);
-      // The race's entry stays dead unless its invitation is left by its own button.
-      if (Dialog() != "springHike" || !Tap("Close")) PopupManager::Instance().Hide();
-      WaitFor([this] { return Dialog().empty(); });
-    }
-    EXPECT_TRUE(at_rest());
-    return dialogs;
   }
 
   void ClaimBox(std::string_view dialog) {
@@ -63,7 +44,7 @@ TEST_F(HomeTest, AWonLevelOpensBothBoxesAndAsksForARating) {
   Launch();
   EXPECT_EQ(ArriveHome(), Names{});
   ASSERT_TRUE(Tap("EventBtnHomeStart2"));
-  ASSERT_TRUE(WaitFor([this] { return ShownBoard() && !ShownBoard()->IsPaused() && Dialog().empty(); }));
+  ASSERT_TRUE(WaitForPlay());
   TestPlayer(*this).Play();
   ASSERT_TRUE(WaitForDialog("GameWin"));
   ASSERT_TRUE(TapWhenReady("EventBtnExit"));
@@ -139,7 +120,7 @@ TEST_F(HomeTest, TheSequenceWaitsForARacePageReopenedAtStartUp) {
     data.SpringData.firstOpen = false;
   });
   Launch();
-  ASSERT_TRUE(WaitFor([this] { return HasOverlay("mainSpring"); }));
+  ASSERT_TRUE(WaitForOverlay("mainSpring"));
   ASSERT_TRUE(WaitFor([this] { return !HasOverlay("mainSpring"); }));
   EXPECT_EQ(Record().boxLevel.add, 1);
   EXPECT_FALSE(CanTap("EventBtnHomeStart2"));

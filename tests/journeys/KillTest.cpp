@@ -88,11 +88,9 @@ class KillTest : public GameTest, public testing::WithParamInterface<Reward> {
   // A player who has met every tutorial and today's offers.
   void Prepare() {
     EditSave([this](Data& data) {
-      data.boxData.first = data.firstNoads = data.firstOpeneveryDay = false;
-      data.boxData.level = GetParam().level;
+      MakeReturningPlayer(data, GetParam().level);
       data.boxGood.level = 1 + GetParam().level / 10;
       data.isEvaluate = true;
-      data.everyDayFirstLoginTime = world.clock.unix_milliseconds;
       data.loginClaimDay = Calendar::UtcDay(world.clock.unix_milliseconds);
       // No race is on offer, so none is joined on the way.
       data.SpringData.beginTime = GetParam().level > 2 ? State().LocalMsSinceYear1() - 60'000 : 0;

@@ -30,11 +30,9 @@ class LiveEventsTest : public ZonedTest {
   // The game opens on the home page, with no offer due.
   void SaveHome(int level) {
     EditSave([=, this](Data& data) {
-      data.boxData.level = level;
-      data.boxData.first = false;
+      MakeReturningPlayer(data, level);
       data.boxGood.level = 2;  // levels deal more kinds than a new player has
-      data.firstNoads = data.firstOpeneveryDay = data.firstGiftPack = false;
-      data.everyDayFirstLoginTime = world.clock.unix_milliseconds;
+      data.firstGiftPack = false;
     });
   }
   void DeclineInvitation() {
@@ -52,12 +50,7 @@ class LiveEventsTest : public ZonedTest {
     TapAt(ReachableButtons().back()->GetNode().WorldPosition());
   }
 
-  bool WaitForPlay() {
-    return WaitFor([this] { return ShownBoard() && !ShownBoard()->IsPaused() && Dialog().empty(); });
-  }
-  bool WaitForPage() {
-    return WaitFor([this] { return HasOverlay("mainSpring"); });
-  }
+  bool WaitForPage() { return WaitForOverlay("mainSpring"); }
   // Taps through the pages of what would be lost.
   void Confirm(const char* handler, const char* dialog) {
     for (int page = 0; page < 6 && Dialog() == dialog; ++page) {

@@ -4,13 +4,7 @@
 namespace vq {
 namespace {
 
-class MainRoadTest : public GameTest {
- protected:
-  bool WaitForPlay() {
-    return WaitFor(
-        [this] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused() && Dialog().empty(); });
-  }
-};
+using MainRoadTest = GameTest;
 
 TEST_F(MainRoadTest, ANewPlayerWinsLevelOneAndGoesOnToTheNext) {
   Launch();

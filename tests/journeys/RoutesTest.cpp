@@ -13,11 +13,8 @@ class RoutesTest : public GameTest {
   void StartAtHome(int level, int lives) {
     EditSave([&](Data& data) {
       data = {};
-      data.boxData.first = false;
-      data.boxData.level = level;
+      MakeReturningPlayer(data, level);
       data.strength = {.count = lives, .tCount = DataManager::Instance().NowSeconds()};
-      data.firstNoads = data.firstOpeneveryDay = false;
-      data.everyDayFirstLoginTime = world.clock.unix_milliseconds;
     });
     Launch();
     Wait(6s);

@@ -56,11 +56,7 @@ class ShopTest : public GameTest {
     Kill();
     Store().Write({{"gameData", "{}"}, {"gameData_extra", "{}"}}, SettingsStore::Durability::Synced);
     EditSave([&](Data& data) {
-      data.boxData.first = false;
-      data.boxData.level = level;
-      data.firstNoads = false;
-      data.firstOpeneveryDay = false;
-      data.everyDayFirstLoginTime = world.clock.unix_milliseconds;
+      MakeReturningPlayer(data, level);
       data.SpringData.firstOpen = false;
       data.challengeData.guide.isTouchChallenge = false;
       data.numCoin = 0;
@@ -85,10 +81,7 @@ class ShopTest : public GameTest {
   // From the race's level on, its invitation greets every arrival.
   void LaunchToHome() {
     Launch();
-    ASSERT_TRUE(WaitFor([this] {
-      if (Dialog() == "springHike") PopupManager::Instance().Hide();
-      return PopupManager::Instance().IsIdle() && CanTap("EventBtnHomeStart2");
-    }));
+    for (const std::string& dialog : ArriveHome()) EXPECT_EQ(dialog, "springHike");
   }
 
   void TurnToPage(int tab) {
@@ -105,7 +98,7 @@ class ShopTest : public GameTest {
   void EnterLevelShop() {
     ASSERT_TRUE(TapWhenReady("EventBtnHomeStart2"));
     if (Record().boxData.level >= 6) ASSERT_TRUE(TapWhenReady("EventBtnSure"));
-    ASSERT_TRUE(WaitFor([this] { return ShownBoard() && !ShownBoard()->IsPaused() && Dialog().empty(); }));
+    ASSERT_TRUE(WaitForPlay());
     Record().numCoin = 0;
     Record().prop[kPropTip].count = 0;
     ASSERT_TRUE(TapWhenReady("EventBtnTip"));

@@ -28,6 +28,29 @@ class GameTest : public testing::Test, public Harness {
     Kill();
   }
 
+  // Makes it the record of a player who starts on the home page and has seen today's login and no-ads offers.
+  void MakeReturningPlayer(Data& data, int level) const {
+    data.boxData.first = false;
+    data.boxData.level = level;
+    data.firstNoads = false;
+    data.firstOpeneveryDay = false;
+    data.everyDayFirstLoginTime = world.clock.unix_milliseconds;
+  }
+
+  // Closes every dialog until Play can be tapped, and gives their classes in order.
+  std::vector<std::string> ArriveHome() {
+    std::vector<std::string> dialogs;
+    const auto at_rest = [this] { return PopupManager::Instance().IsIdle() && CanTap("EventBtnHomeStart2"); };
+    while (WaitFor([&] { return at_rest() || !Dialog().empty(); }) && !at_rest() && dialogs.size() < 10) {
+      dialogs.push_back(Dialog());
+      Wait(1s);
+      PopupManager::Instance().Hide();
+      WaitFor([this] { return Dialog().empty(); });
+    }
+    EXPECT_TRUE(at_rest());
+    return dialogs;
+  }
+
   // Shows a dialog and waits until it has opened.
   void Open(const std::string& address, std::any options = {}, PopupParams parameters = {}) {
     PopupManager::Instance().Show(address, std::move(options), parameters);

@@ -10,6 +10,7 @@
 #include "kit/manager/popupManager/PopupBase.h"
 #include "platform/desktop/AssetFolder.h"
 #include "platform/desktop/SqliteStore.h"
+#include "support/TestPlayer.h"
 
 namespace vq {
 namespace {
@@ -116,6 +117,14 @@ bool Harness::WaitFor(const std::function<bool()>& test, Seconds limit) {
     Step();
   }
   return true;
+}
+
+bool Harness::WaitForOverlay(std::string_view class_name) {
+  return WaitFor([&] { return HasOverlay(class_name); });
+}
+
+bool Harness::WaitForPlay() {
+  return WaitFor([this] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused() && Dialog().empty(); });
 }
 
 bool Harness::WaitForDialog(std::string_view class_name, Seconds limit) {

@@ -46,6 +46,9 @@ class Harness {
   bool WaitFor(const std::function<bool()>& test, Seconds limit = 30s);
   // Until that dialog has finished opening.
   bool WaitForDialog(std::string_view class_name, Seconds limit = 30s);
+  bool WaitForOverlay(std::string_view class_name);
+  // Until a level is running with no dialog over it.
+  bool WaitForPlay();
   // Called after every frame, to watch an invariant.
   std::function<void()> on_frame;
   // Called after every write to the store, which then holds what a kill at that moment would leave.

@@ -10,15 +10,6 @@ class LevelTest : public GameTest {
  protected:
   static const Board& Shelves() { return ShownBoard()->GetBoard(); }
 
-  bool WaitForPlay() {
-    return WaitFor(
-        [this] { return ShownBoard() != nullptr && !ShownBoard()->IsPaused() && Dialog().empty(); });
-  }
-
-  bool WaitForOverlay(const char* name) {
-    return WaitFor([this, name] { return HasOverlay(name); });
-  }
-
   // Launches straight into that level, for a player who holds `units` of each prop and is past their
   // tutorials.
   void EnterLevel(int level, int units, int coins) {
