@@ -124,6 +124,7 @@ TEST_F(BridgeTest, APurchaseIsCreditedAndSavedBeforeAnyDialog) {
   const Data& data = Record();
   EXPECT_EQ(data.numCoin, 100 + 1950 + 150);
   std::vector<int> gained;
+  gained.reserve(data.prop.size());
   for (const Prop& prop : data.prop) gained.push_back(prop.count - 3);
   EXPECT_THAT(gained, ElementsAre(3, 3 + 1, 7 + 1, 5, 3, 3));
   EXPECT_EQ(data.strength.tInfinite, State().NowSeconds() + 3 * 3600);

@@ -51,7 +51,8 @@ class ClipJob : public Job {
       clip_.events[next_event_++].action();
     }
     if (!pass_over || !IsActive()) return;
-    if (passes_ == ClipPlayer::kForever || --passes_ > 0) {
+    const bool endless = passes_ == ClipPlayer::kForever;
+    if (endless || --passes_ > 0) {
       pass_start_ += clip_.length;
       next_event_ = 0;
       return;

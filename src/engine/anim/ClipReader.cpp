@@ -25,8 +25,9 @@ std::vector<Node*> Select(Node& root, std::string_view path) {
 std::vector<Clip::Key> ReadKeys(const Element& track) {
   const auto number = [&track](std::string_view word) {
     double value = 0;
-    const char* const end = word.data() + word.size();
-    if (std::from_chars(word.data(), end, value).ptr != end) track.Fail("a key is not a number");
+    const char* const begin = word.data();
+    const char* const end = begin + word.size();
+    if (std::from_chars(begin, end, value).ptr != end) track.Fail("a key is not a number");
     return value;
   };
   std::vector<Clip::Key> keys;

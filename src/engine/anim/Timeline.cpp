@@ -56,7 +56,8 @@ class TimelineJob : public Job {
       if (!IsActive()) return;
     }
     if (!HasElapsed(elapsed, length_)) return;
-    if (passes != Timeline::kForever && --passes <= 0) return End();
+    const bool endless = passes == Timeline::kForever;
+    if (!endless && --passes <= 0) return End();
     pass_start_ += length_;
     for (TimedStep& step : steps) step.done = false;
   }

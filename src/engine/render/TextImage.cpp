@@ -60,6 +60,7 @@ Mask Dilate(const Mask& ink, float radius) {
 
 Bitmap::Pixel ToPixel(Color color) {
   const auto byte = [](float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is never negative
     return static_cast<uint8_t>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f);
   };
   return {byte(color.b), byte(color.g), byte(color.r), byte(color.a)};

@@ -161,7 +161,7 @@ void Node::Wake() {
 
 void Node::RefreshRunning() {
   for (Node* node : Subtree()) {
-    // By index, as a hook may add a component.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, as a hook may add a component
     for (size_t i = 0; i < node->components_.size(); ++i) node->components_[i]->RefreshRunning();
   }
 }

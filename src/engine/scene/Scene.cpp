@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <ranges>
+
 #include "engine/core/Guard.h"
 #include "engine/render/DrawList.h"
 
@@ -86,8 +88,8 @@ Node* Scene::HitTest(Node& node, const Transform& space, Vec2 at) {
   if (to_world.Determinant() == 0) return nullptr;
   const bool inside = node.Bounds().Contains(to_world.Unapply(at));
   if (node.clips_ && !inside) return nullptr;
-  for (auto child = node.children_.rbegin(); child != node.children_.rend(); ++child) {
-    if (Node* hit = HitTest(**child, to_world, at)) return hit;
+  for (const auto& child : std::views::reverse(node.children_)) {
+    if (Node* hit = HitTest(*child, to_world, at)) return hit;
   }
   return node.takes_pointer_ && inside ? &node : nullptr;
 }

@@ -55,6 +55,7 @@ void MendMap(LevelPlan& plan) {
 
 std::vector<BoxParam> MakeBoxes(const LevelPlan& plan) {
   std::vector<BoxParam> boxes;
+  boxes.reserve(plan.map.size());
   for (const MapItem& item : plan.map) {
     boxes.push_back({.index = static_cast<int>(boxes.size()),
                      .position = {static_cast<float>(item.x), static_cast<float>(item.y)},
