@@ -44,7 +44,8 @@ class GameTest : public testing::Test, public Harness {
     while (WaitFor([&] { return at_rest() || !Dialog().empty(); }) && !at_rest() && dialogs.size() < 10) {
       dialogs.push_back(Dialog());
       Wait(1s);
-      PopupManager::Instance().Hide();
+      // The race's entry stays dead unless its invitation is left by its own button.
+      if (Dialog() != "springHike" || !Tap("Close")) PopupManager::Instance().Hide();
       WaitFor([this] { return Dialog().empty(); });
     }
     EXPECT_TRUE(at_rest());
