@@ -6,6 +6,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "Popup/SpringHike/RaceRules.h"
 #include "config/state/SaveFormat.h"
 #include "engine/core/Random.h"
 #include "support/GameTest.h"
@@ -199,6 +200,11 @@ TEST_F(SaveTest, EveryRuleSurvivesExtremeNumbersInEveryField) {
     state.CheckIsPlayAdvert(10);
     state.IsPastMidnight(Record().SpringData.joinTime);
     state.IsTimestampInTimeRange(Record().towerData.joinTime);
+    Random random(1);
+    Race::RewindStep(Record().SpringData);
+    Race::BeginStep(Record().SpringData, random);
+    Race::WinnersShare(Record());
+    EXPECT_GE(Record().SpringData.playerNow, 1);
     EXPECT_GE(Record().numCoin, coins);
   }
 }

@@ -197,7 +197,8 @@ class Monkey : public Harness {
   void WatchForHelplessness() {
     if (Now() - last_able_ < 1s) return;
     longest_helpless_ = std::max(longest_helpless_, Now() - last_able_);
-    if (!ReachableButtons().empty()) last_able_ = Now();
+    // The reveal of a purchase closes itself in a few seconds, and a burst of purchases queues one for each.
+    if (!ReachableButtons().empty() || Dialog() == "OpenBoxShop") last_able_ = Now();
   }
 
   int level_;
