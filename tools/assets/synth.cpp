@@ -15,6 +15,8 @@
 //   C4+E4+G4:2    a chord
 //   -:1           a rest
 //   |             a bar line; it is an error for it to fall anywhere but at the end of a bar
+//
+// A sound that would click where it starts or ends, or an effect that is not heard at once, is an error too.
 
 #include <algorithm>
 #include <array>
@@ -313,6 +315,65 @@ Sound Render(const Score& score) {
   return sound;
 }
 
+// Checking
+
+// The largest step between neighbours in samples [first, last). One finer than the output's resolution is
+// never heard.
+float Steepest(const Channel& channel, size_t first, size_t last) {
+  float steepest = 1.0F / 32768;
+  for (size_t i = first + 1; i < last; ++i) {
+    steepest = std::max(steepest, std::abs(channel[i] - channel[i - 1]));
+  }
+  return steepest;
+}
+
+// A clip is heard after silence, or after its own end if it loops, and is followed the same way. A step there
+// that is larger than any the clip takes near it is heard as a click.
+void CheckSeams(const Sound& sound, bool loops) {
+  constexpr size_t kNear = kSampleRate / 200;  // 5 ms.
+  for (const Channel& channel : sound) {
+    const size_t near = std::min(kNear, channel.size());
+    const float opening = Steepest(channel, 0, near);
+    const float closing = Steepest(channel, channel.size() - near, channel.size());
+    if (loops) {
+      if (std::abs(channel.front() - channel.back()) > 2 * std::max(opening, closing)) {
+        throw std::runtime_error("it clicks where its end runs into its start");
+      }
+    } else if (std::abs(channel.front()) > 2 * opening) {
+      throw std::runtime_error("it clicks at its start");
+    } else if (std::abs(channel.back()) > 2 * closing) {
+      throw std::runtime_error("it clicks at its end");
+    }
+  }
+}
+
+// An effect answers a press, so it has to be heard at once.
+void CheckPrompt(const Sound& sound, double peak) {
+  constexpr size_t kLatest = kSampleRate / 100;  // 10 ms.
+  const auto heard = [threshold = FromDecibels(peak - 40)](float sample) {
+    return std::abs(sample) > threshold;
+  };
+  for (const Channel& channel : sound) {
+    if (std::any_of(channel.begin(), channel.begin() + std::min(kLatest, channel.size()), heard)) return;
+  }
+  throw std::runtime_error("it is silent for its first 10 ms");
+}
+
+void Check(const std::string& path, const Score& score, const Sound& sound) {
+  try {
+    // Past full scale a sample would wrap round to the other side when written, far worse than clipping.
+    for (const Channel& channel : sound) {
+      if (std::ranges::any_of(channel, [](float sample) { return std::abs(sample) > 1; })) {
+        throw std::runtime_error("it goes past full scale");
+      }
+    }
+    CheckSeams(sound, score.loop_bars > 0);
+    if (score.loop_bars == 0) CheckPrompt(sound, score.peak);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
+}
+
 // Writing
 
 void WriteWav(const Sound& sound, const std::string& path) {
@@ -353,7 +414,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    WriteWav(Render(ReadScore(argv[1])), argv[2]);
+    const Score score = ReadScore(argv[1]);
+    const Sound sound = Render(score);
+    Check(argv[1], score, sound);
+    WriteWav(sound, argv[2]);
   } catch (const std::exception& error) {
     std::cerr << error.what() << '\n';
     return 1;
