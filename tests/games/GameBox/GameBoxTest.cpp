@@ -106,6 +106,48 @@ TEST_F(GameBoxTest, AGoodKeepsItsPlaceUnderThePointerAtEveryScaleAndGlidesBack) 
   }
 }
 
+TEST_F(GameBoxTest, AFrameBoxShowsTheTopOfItsStackAndCountsItDown) {
+  constexpr int kStack = 5;
+  OpenLevel(31);
+  const BoxParam& frame = *std::ranges::find_if(Shelves().boxes, &BoxParam::isFrame);
+  const Slot top{frame.index, kMiddleColumn};
+  Node& kuang = Part("nodeMain/box_" + std::to_string(frame.index) + "/itemKuang");
+  const auto shown_pieces = [&] {
+    return std::ranges::count_if(PiecesOf(frame.index).Children(), &Node::IsShown);
+  };
+  const auto expect_count = [&](int count) {
+    EXPECT_EQ(kuang.At("label").Get<Text>().GetText(), std::to_string(count));
+    EXPECT_FLOAT_EQ(kuang.At("process/bar").Get<Image>().Fill(), static_cast<float>(count) / kStack);
+    EXPECT_EQ(shown_pieces(), 1);
+  };
+
+  const float width = kuang.At("process/bar").Size().x;
+  std::vector<float> lines;
+  for (const Node* node : kuang.At("process").Children()) {
+    if (node->Name().starts_with("line") && node->IsShown()) lines.push_back(node->Position().x);
+  }
+  ASSERT_EQ(lines.size(), kStack - 1);
+  for (int i = 0; i < kStack - 1; ++i) EXPECT_FLOAT_EQ(lines[i], width * (i + 1) / kStack - width / 2);
+  expect_count(kStack);
+
+  // Dropped off the shelves, it goes back on top.
+  Node* first = PieceAt(top);
+  Drag(Game().WorldPoint(top), Game().WorldPoint(top) + Vec2{0, 900});
+  Settle();
+  EXPECT_EQ(PieceAt(top), first);
+  expect_count(kStack);
+
+  const auto gap = std::ranges::find_if(Shelves().boxes, [](const BoxParam& box) {
+    return IsOpenShelf(box) && GoodAt(Shelves(), {box.index, 0}) == nullptr;
+  });
+  ASSERT_NE(gap, Shelves().boxes.end());
+  Drag(Game().WorldPoint(top), Game().WorldPoint({gap->index, 0}));
+  Settle();
+  expect_count(kStack - 1);
+  EXPECT_NE(PieceAt(top), nullptr);
+  EXPECT_NE(PieceAt(top), first);
+}
+
 TEST_F(GameBoxTest, FollowingTheHandWinsLevelOneWhileTheClockStands) {
   OpenLevel(1);
   for (const auto& [from, to] : {GoodMove{{2, 2}, {3, 0}}, {{1, 0}, {2, 2}}, {{1, 1}, {0, 0}}}) {
