@@ -106,6 +106,37 @@ TEST_F(GameBoxTest, AGoodKeepsItsPlaceUnderThePointerAtEveryScaleAndGlidesBack) 
   }
 }
 
+TEST_F(GameBoxTest, EveryDealIsLoggedOnceAndADestroyedBoardHearsNothing) {
+  for (const auto& [level, challenge, type] : {std::tuple{12, false, "level"}, {5, true, "challenge"}}) {
+    world.analytics.events.clear();
+    OpenLevel(level, challenge);
+    Emit(CConst::event_game_reload);
+    Emit(CConst::event_game_load);
+    std::vector<std::vector<ScriptedAnalytics::Parameter>> starts;
+    for (const auto& [name, parameters] : world.analytics.events) {
+      if (name == "dot_levelStart_one") starts.push_back(parameters);
+    }
+    ASSERT_EQ(starts.size(), 3) << type;
+    for (const auto& parameters : starts) {
+      ASSERT_EQ(parameters.size(), 2);
+      EXPECT_EQ(std::get<std::string>(parameters[0].value), type);
+      EXPECT_EQ(std::get<std::string>(parameters[1].value), std::to_string(level));
+    }
+  }
+
+  Game().GetNode().Destroy();
+  Wait(kFrameTime);
+  world.analytics.events.clear();
+  for (const char* event : {CConst::event_game_load, CConst::event_game_start, CConst::event_game_pause,
+                            CConst::event_guide_3, CConst::event_setmask_true}) {
+    Emit(event);
+  }
+  Emit(CConst::event_game_revive, FinishType::failTime);
+  Emit(CConst::event_refresh_box, std::string("locked_0"));
+  Wait(2s);
+  EXPECT_EQ(AnalyticsEvents("dot_levelStart_one"), 0);
+}
+
 TEST_F(GameBoxTest, AFrameBoxShowsTheTopOfItsStackAndCountsItDown) {
   constexpr int kStack = 5;
   OpenLevel(31);
