@@ -137,6 +137,27 @@ TEST_F(GameBoxTest, EveryDealIsLoggedOnceAndADestroyedBoardHearsNothing) {
   EXPECT_EQ(AnalyticsEvents("dot_levelStart_one"), 0);
 }
 
+TEST_F(GameBoxTest, TheCaptionNamesTheLevelOrTheChallengesDay) {
+  const struct {
+    bool challenge;
+    LangFile language;
+    int month;
+    const char* caption;
+  } cases[] = {
+      {false, LangFile::jp, 12, "Lv.12"},
+      {true, LangFile::en, 12, "Dec 14"},
+      {true, LangFile::en, 5, "May 14"},
+      {true, LangFile::jp, 12, "12月 14"},
+  };
+  for (const auto& [challenge, language, month, caption] : cases) {
+    OpenLevel(12, challenge);
+    Record().langCur = language;
+    Record().challengeData.about = {.year = 2026, .month = month, .dayMonth = 14};
+    Emit(CConst::event_game_reload);
+    EXPECT_EQ(Part("uiTop/level/label").Get<Text>().GetText(), caption);
+  }
+}
+
 TEST_F(GameBoxTest, AFrameBoxShowsTheTopOfItsStackAndCountsItDown) {
   constexpr int kStack = 5;
   OpenLevel(31);
