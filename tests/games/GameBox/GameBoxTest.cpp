@@ -158,6 +158,52 @@ TEST_F(GameBoxTest, TheCaptionNamesTheLevelOrTheChallengesDay) {
   }
 }
 
+TEST_F(GameBoxTest, PropButtonsShowTheirLockTheirCountOrTheirPrice) {
+  static constexpr std::array kButtons{"uiPropIce", "uiPropTip", "uiPropRefresh",
+                                       "uiPropHammer"};  // by PropIndex
+  const auto shown = [](PropIndex prop, const char* part) {
+    return Part(std::string("uiProp/") + kButtons.at(prop) + "/" + part).IsShown();
+  };
+  const auto label = [](PropIndex prop, const char* badge) {
+    return Part(std::string("uiProp/") + kButtons.at(prop) + "/" + badge + "/label").Get<Text>().GetText();
+  };
+
+  // Below their unlock levels the props show only their locks, but never in a challenge.
+  for (const bool challenge : {false, true}) {
+    OpenLevel(2, challenge);
+    for (const PropIndex prop : {kPropIce, kPropTip, kPropRefresh, kPropHammer}) {
+      EXPECT_EQ(shown(prop, "button"), challenge) << prop;
+      EXPECT_EQ(shown(prop, "locked"), !challenge) << prop;
+      EXPECT_EQ(shown(prop, "nodeY") || shown(prop, "nodeN"), challenge) << prop;
+    }
+  }
+
+  for (const auto& [country, prices] :
+       {std::pair{"US", std::array{60, 90, 90, 60}}, {"FR", {50, 50, 20, 50}}}) {
+    OpenLevel(20);
+    Record().countryKey_data = country;
+    for (Prop& prop : Record().prop) prop.count = 0;
+    Record().prop[kPropTip].count = 2;
+    Emit(CConst::event_refresh_prop);
+    EXPECT_TRUE(shown(kPropTip, "nodeY"));
+    EXPECT_FALSE(shown(kPropTip, "nodeN"));
+    EXPECT_EQ(label(kPropTip, "nodeY"), "2");
+    for (const PropIndex prop : {kPropIce, kPropRefresh, kPropHammer}) {
+      EXPECT_FALSE(shown(prop, "nodeY"));
+      EXPECT_EQ(label(prop, "nodeN"), std::to_string(prices.at(prop))) << country << " " << prop;
+    }
+    EXPECT_EQ(label(kPropTip, "nodeN"), std::to_string(prices.at(kPropTip))) << country;
+  }
+
+  // The hammer needs a lock to break, from its unlock level on and in every challenge.
+  for (const auto& [level, challenge, usable] :
+       {std::tuple{20, false, true}, {12, false, false}, {2, true, false}}) {
+    OpenLevel(level, challenge);
+    EXPECT_EQ(CanTap("EventBtnHammer"), usable) << level;
+    EXPECT_EQ(Part("uiProp/uiPropHammer/button/icon").Get<Image>().Tint() == Color{}, usable) << level;
+  }
+}
+
 TEST_F(GameBoxTest, AFrameBoxShowsTheTopOfItsStackAndCountsItDown) {
   constexpr int kStack = 5;
   OpenLevel(31);
