@@ -204,6 +204,53 @@ TEST_F(GameBoxTest, PropButtonsShowTheirLockTheirCountOrTheirPrice) {
   }
 }
 
+TEST_F(GameBoxTest, ABoosterActsASecondAfterTheDealWhenChosenOrUnlimitedAndOnlyAChoiceCostsAUnit) {
+  using enum BeforePropState;
+  const struct {
+    BeforePropState state;
+    bool unlimited;
+    bool acts;
+    bool paid;
+  } cases[] = {
+      {choose, false, true, true},     {choose, true, true, true},    {unChoose, true, true, false},
+      {unChoose, false, false, false}, {noProp, false, false, false}, {Lock, false, false, false},
+  };
+  for (const auto& [state, unlimited, acts, paid] : cases) {
+    SCOPED_TRACE(static_cast<int>(state) * 10 + unlimited);
+    world.analytics.events.clear();
+    OpenLevel(20);
+    Emit(CConst::event_game_pause);
+    for (const PropIndex booster : {kPropMagnet, kPropClock}) {
+      Prop& prop = Record().prop[booster];
+      prop.count = 2;
+      prop.state = state;
+      prop.tInfinite = unlimited ? DataManager::Instance().NowSeconds() + 60 : 0;
+    }
+    Wait(0.9s);
+    EXPECT_EQ(GoodsCount(Shelves()), 0);
+    Wait(2s);
+    EXPECT_EQ(GoodsCount(Shelves()), acts ? 9 : 0);
+    EXPECT_EQ(Game().Clock().count, Game().Clock().total + (acts ? 20 : 0));
+
+    std::vector<std::string> consumed;
+    for (const auto& [name, parameters] : world.analytics.events) {
+      if (name != "dot_daoju_consume") continue;
+      ASSERT_EQ(parameters.size(), 4);
+      const std::string fields[] = {"eventType", "Value", "eventNum", "gameType"};
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(parameters[i].name, fields[i]);
+      consumed.push_back(std::get<std::string>(parameters[0].value) + " " +
+                         std::get<std::string>(parameters[1].value) + " " +
+                         std::get<std::string>(parameters[2].value) + " " +
+                         std::get<std::string>(parameters[3].value));
+    }
+    const std::vector<std::string> costs{"magnet 20 1 level", "addTime 20 1 level"};
+    EXPECT_EQ(consumed, paid ? costs : std::vector<std::string>{});
+    LaunchBare();
+    EXPECT_EQ(Record().prop[kPropMagnet].count, paid ? 1 : 2);
+    EXPECT_EQ(Record().prop[kPropClock].count, paid ? 1 : 2);
+  }
+}
+
 TEST_F(GameBoxTest, AFrameBoxShowsTheTopOfItsStackAndCountsItDown) {
   constexpr int kStack = 5;
   OpenLevel(31);
