@@ -90,6 +90,15 @@ TEST_F(DealTest, ABrokenEntryIsNamedAndStillGivesAPlayableBoard) {
   ExpectLawful(Deal(spare, pool, {.level = 4}, random), spare);
 }
 
+TEST_F(DealTest, AnEntryWithoutATimeLimitGetsFiveMinutes) {
+  LaunchBare();
+  LevelParam level = *DataManager::Instance().GetCommonLevelData(4);
+  level.levelTime = 0;
+  const LevelPlan plan = PlanLevel(&level, 41);
+  EXPECT_EQ(plan.faults, std::vector<std::string>{});
+  EXPECT_EQ(plan.levelTime, 300);
+}
+
 // Four shelves in a square and the given frame boxes, with nothing locked.
 LevelPlan SquarePlan(int goodKind, int emptyNum, int frames = 0, int boxFrameGoodNum = 0) {
   LevelPlan plan{
