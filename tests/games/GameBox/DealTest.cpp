@@ -1,5 +1,6 @@
 #include "games/GameBox/Deal.h"
 
+#include <ranges>
 #include <set>
 
 #include "support/GameTest.h"
@@ -116,9 +117,8 @@ int LayersOf(const Board& board) {
 }
 
 std::vector<int> Kinds(const std::vector<GoodParam>& goods) {
-  std::vector<int> kinds;
-  for (const GoodParam& good : goods) kinds.push_back(good.keyGood);
-  return kinds;
+  const auto kinds = goods | std::views::transform(&GoodParam::keyGood);
+  return {kinds.begin(), kinds.end()};
 }
 
 TEST_F(DealTest, ThePoolOfKindsGrowsWithTheGoodsBoxesAndAChallengeDrawsOnThemAll) {
