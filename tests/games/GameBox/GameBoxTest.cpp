@@ -251,6 +251,34 @@ TEST_F(GameBoxTest, ABoosterActsASecondAfterTheDealWhenChosenOrUnlimitedAndOnlyA
   }
 }
 
+TEST_F(GameBoxTest, AShelfShowsItsFrontRowLitTheNextDarkAndHidesTheRest) {
+  OpenLevel(60);
+  int deepest = 0;
+  for (const BoxParam& box : Shelves().boxes) {
+    if (box.isFrame) continue;
+    std::map<ItemGood::Look, int> goods;
+    for (const GoodParam& good : Shelves().goods) {
+      if (good.slot.box != box.index) continue;
+      deepest = std::max(deepest, good.slot.layer);
+      ++goods[good.slot.layer == 0   ? ItemGood::Look::Lit
+              : good.slot.layer == 1 ? ItemGood::Look::Dark
+                                     : ItemGood::Look::Hidden];
+    }
+    std::map<ItemGood::Look, int> pieces;
+    for (const Node* piece : PiecesOf(box.index).Children()) {
+      const ItemGood::Look look = piece->Get<ItemGood>().GetLook();
+      ++pieces[look];
+      EXPECT_EQ(piece->IsShown(), look != ItemGood::Look::Hidden);
+      if (look == ItemGood::Look::Hidden) continue;
+      const bool lit = look == ItemGood::Look::Lit;
+      EXPECT_EQ(piece->Position().y, lit ? 20 : 35);
+      EXPECT_EQ(piece->At("body/icon").Get<Image>().Tint(), lit ? Color{} : Color::Hex(0x505050));
+    }
+    EXPECT_EQ(pieces, goods) << box.index;
+  }
+  EXPECT_GE(deepest, 3);
+}
+
 TEST_F(GameBoxTest, AFrameBoxShowsTheTopOfItsStackAndCountsItDown) {
   constexpr int kStack = 5;
   OpenLevel(31);
