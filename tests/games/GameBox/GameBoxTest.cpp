@@ -433,6 +433,42 @@ TEST_F(GameBoxTest, ALockOpensOnceWhenCracksAndTheHammerOverlap) {
   }
 }
 
+TEST_F(GameBoxTest, AHammeredBoxLockOpensItsShelfOnlyWhenTheStrikeAndTheBreakHaveEnded) {
+  OpenLevel(20);
+  Record().prop[kPropHammer].count = 1;
+  const BoxParam& shelf = Locked(LockType::Box);
+  const std::string banner = "locked_" + std::to_string(shelf.index);
+  std::vector<std::string> heard;
+  Actor ear{"the test"};
+  for (const char* event : {CConst::event_refresh_box_before, CConst::event_refresh_box}) {
+    EventManager::Instance().On(
+        event,
+        [&heard, event](const EventArgs& args) { heard.push_back(event + (" " + *args.Get<std::string>())); },
+        &ear);
+  }
+  const auto drop_on_shelf = [&] {
+    const GoodParam& good = *std::ranges::find_if(Shelves().goods, [](const GoodParam& good) {
+      return good.slot.layer == 0 && IsOpenShelf(Shelves().boxes[good.slot.box]);
+    });
+    const Slot from = good.slot;
+    Drag(Game().WorldPoint(from), Game().WorldPoint({shelf.index, 1}));
+    Settle();
+    return GoodAt(Shelves(), from) == nullptr;
+  };
+
+  ASSERT_TRUE(TapWhenReady("EventBtnHammer"));
+  TapAt(Game().WorldPoint({shelf.index, 1}));
+  EXPECT_EQ(heard, std::vector{std::string(CConst::event_refresh_box_before) + " " + banner});
+  Wait(0.5s);
+  EXPECT_EQ(shelf.locked, LockType::Box);
+  EXPECT_FALSE(drop_on_shelf());
+
+  ASSERT_TRUE(WaitFor([&] { return heard.size() == 2; }, 2s));
+  EXPECT_EQ(heard.back(), std::string(CConst::event_refresh_box) + " " + banner);
+  EXPECT_EQ(shelf.locked, LockType::None);
+  EXPECT_TRUE(drop_on_shelf());
+}
+
 TEST_F(GameBoxTest, FillingTheLastFreeSlotRaisesTheRefreshOffer) {
   OpenLevel(60);
   const auto& heard = Hear({CConst::event_guide_refresh});
