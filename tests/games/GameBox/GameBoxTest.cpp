@@ -279,6 +279,18 @@ TEST_F(GameBoxTest, AShelfShowsItsFrontRowLitTheNextDarkAndHidesTheRest) {
   EXPECT_GE(deepest, 3);
 }
 
+TEST_F(GameBoxTest, TheClocksPieceComesBackFromThePoolAsAPlainGood) {
+  OpenLevel(20);
+  Record().prop[kPropClock].state = BeforePropState::choose;
+  Wait(3s);
+  ASSERT_EQ(Game().Clock().count, Game().Clock().total + 20 - 3);
+  Emit(CConst::event_game_reload);
+  for (Node* node : Part("nodeMain").Subtree()) {
+    EXPECT_FALSE(node->Name() == "glow" && node->IsShown()) << node->DebugName();
+    if (node->Name() == "shadow") EXPECT_EQ(node->IsActive(), true) << node->DebugName();
+  }
+}
+
 TEST_F(GameBoxTest, AFrameBoxShowsTheTopOfItsStackAndCountsItDown) {
   constexpr int kStack = 5;
   OpenLevel(31);
