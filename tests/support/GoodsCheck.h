@@ -25,6 +25,15 @@ inline Node* PieceAt(Slot slot) {
   return nullptr;
 }
 
+// The pieces of goods under that part of the shown board, hidden ones included.
+inline int PiecesUnder(std::string_view part) {
+  int pieces = 0;
+  for (const Node* node : ShownBoard()->GetNode().At(part).Subtree()) {
+    if (node->TryGet<ItemGood>() != nullptr) ++pieces;
+  }
+  return pieces;
+}
+
 // On the shown board no slot holds two goods, and goods have left play only as whole kinds. It holds on every
 // frame, also outside a level.
 inline testing::AssertionResult GoodsAreWhole() {
@@ -44,12 +53,18 @@ inline testing::AssertionResult GoodsAreWhole() {
   return testing::AssertionSuccess();
 }
 
-// The goods are whole, and a board at rest shows exactly what it holds.
+// The goods are whole, every good in play keeps its piece on the shelves or in the hand, and a board at rest
+// shows exactly what it holds.
 inline testing::AssertionResult GoodsAreAsShown() {
   const GameBox* game = ShownBoard();
   const testing::AssertionResult whole = GoodsAreWhole();
-  if (!whole || game == nullptr || !game->IsSettled()) return whole;
+  if (!whole || game == nullptr) return whole;
   const Board& board = game->GetBoard();
+  if (PiecesUnder("nodeMain") + PiecesUnder("nodeHeld") < std::ssize(board.goods)) {
+    return testing::AssertionFailure() << "a good in play has no piece";
+  }
+  if (!game->IsSettled()) return whole;
+  if (PiecesUnder("nodeHeld") != 0) return testing::AssertionFailure() << "a piece is left in the hand";
   for (const BoxParam& box : board.boxes) {
     if (PiecesOf(box.index).ChildCount() != CountGoodsIn(board, box.index)) {
       return testing::AssertionFailure() << "box " << box.index << " has a piece too many or too few";

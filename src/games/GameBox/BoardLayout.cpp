@@ -21,9 +21,9 @@ constexpr float kFreeWidth = 730;
 constexpr Rect kGoodTarget{{-30, 0}, {30, 160}};     // from a good's foot
 constexpr Rect kShelfTarget{{-115, 0}, {115, 180}};  // from a shelf's position
 
-// Without the left and bottom edges, so that neighbours never share a point.
 bool Hits(const Rect& target, Vec2 point) {
-  return target.Contains(point) && point.x != target.min.x && point.y != target.min.y;
+  const Vec2 corners[] = {target.min, {target.max.x, target.min.y}, target.max, {target.min.x, target.max.y}};
+  return PointInPolygon(point, corners);
 }
 
 // How far below the board's origin the lowest row stands.
@@ -60,6 +60,20 @@ float ArrangeBoxes(std::vector<BoxParam>& boxes) {
   for (BoxParam& box : boxes) box.position = box.position - shift;
   return std::min(kFreeHeight / (lowest_shelf->size.y * (rows == 6 ? kSharedBySixRows : kSharedBy)),
                   kFreeWidth / (right - left));
+}
+
+bool PointInPolygon(Vec2 point, std::span<const Vec2> polygon) {
+  bool inside = false;
+  for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+    const Vec2 a = polygon[i];
+    const Vec2 b = polygon[j];
+    // A horizontal edge meets neither condition, so it never divides by zero.
+    if ((a.y < point.y && point.y <= b.y) || (b.y < point.y && point.y <= a.y)) {
+      const float edge_x = a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x);
+      if (point.x > edge_x) inside = !inside;
+    }
+  }
+  return inside;
 }
 
 Vec2 FootInBox(const BoxParam& box, Slot slot) {

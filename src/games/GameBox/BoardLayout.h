@@ -3,6 +3,7 @@
 // The board's geometry, in board units unless it says otherwise.
 
 #include <optional>
+#include <span>
 
 #include "games/GameBox/Board.h"
 
@@ -15,6 +16,10 @@ float ArrangeBoxes(std::vector<BoxParam>& boxes);
 Vec2 FootInBox(const BoxParam& box, Slot slot);
 // The middle of a good in that slot.
 Vec2 SlotCentre(const Board& board, Slot slot);
+
+// By the even-odd rule over the outline's vertices in order. Of a rectangle it takes the right and top edges,
+// and leaves the left and bottom ones, so that neighbours never share a point.
+bool PointInPolygon(Vec2 point, std::span<const Vec2> polygon);
 
 // The good that a press there picks up, if any.
 const GoodParam* PickableGoodAt(const Board& board, Vec2 point);

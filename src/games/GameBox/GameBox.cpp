@@ -164,6 +164,15 @@ void GameBox::LongTImeTip() {
 
 void GameBox::SetScFalse() { idleTimer_.Cancel(); }
 
+// Its fields come in another order than those of DataManager::logEvent, and the event log keeps the order.
+void GameBox::LogEvent(std::string_view key, std::string_view eventType, std::int64_t eventNum) {
+  const DataManager& state = DataManager::Instance();
+  NativeCall::Instance().LogEvent(key, {{"eventType", eventType},
+                                        {"Value", state.CurrentLevel()},
+                                        {"eventNum", eventNum},
+                                        {"gameType", state.GameType()}});
+}
+
 void GameBox::CloseOffers() { EventManager::Instance().Emit(CConst::event_closeGuidr_refreshtip); }
 
 }  // namespace vq

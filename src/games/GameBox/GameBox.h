@@ -39,6 +39,9 @@ class GameBox : public Component {
   // The middle of a good in that slot, in world space.
   [[nodiscard]] Vec2 WorldPoint(Slot slot) const;
 
+  // One of the board's records of a prop, for the level being played.
+  static void LogEvent(std::string_view key, std::string_view eventType, std::int64_t eventNum);
+
  private:
   enum class Stage {
     Playing,

@@ -33,7 +33,7 @@ bool SpendBooster(PropIndex index, const char* analytics_name) {
   if (booster.state != BeforePropState::choose || booster.count <= 0)
     return state.NowSeconds() < booster.tInfinite;
   --booster.count;
-  state.logEvent(ConfigDot::dot_daoju_consume, analytics_name, 1);
+  GameBox::LogEvent(ConfigDot::dot_daoju_consume, analytics_name, 1);
   return true;
 }
 

@@ -19,9 +19,7 @@ constexpr Seconds kTipLockTime = 1s;
 constexpr Seconds kRedealFadeTime = 0.3s;
 constexpr int kFreezeSeconds = 15;
 
-void LogUse(PropIndex prop) {
-  DataManager::Instance().logEvent(ConfigDot::dot_daoju_consume, kAnalyticsNames.at(prop), 1);
-}
+void LogUse(PropIndex prop) { GameBox::LogEvent(ConfigDot::dot_daoju_consume, kAnalyticsNames.at(prop), 1); }
 
 }  // namespace
 
@@ -59,8 +57,8 @@ bool GameBox::PayForProp(PropIndex prop) {
     }
     state.data.numCoin -= price;
     ++state.data.usePropNum;
-    state.logEvent(ConfigDot::dot_daoju_buy, kAnalyticsNames.at(prop), 1);
-    state.logEvent(ConfigDot::dot_coinConsume, kAnalyticsNames.at(prop), price);
+    LogEvent(ConfigDot::dot_daoju_buy, kAnalyticsNames.at(prop), 1);
+    LogEvent(ConfigDot::dot_coinConsume, kAnalyticsNames.at(prop), price);
   }
   state.SetData();
   SetUIProp();

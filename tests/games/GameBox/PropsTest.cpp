@@ -1,5 +1,4 @@
-#include <set>
-
+#include "support/GoodsCheck.h"
 #include "support/LevelTest.h"
 
 namespace vq {
@@ -31,31 +30,6 @@ class PropsTest : public LevelTest {
     });
     Down(Game().WorldPoint(good->slot));
     ASSERT_EQ(PiecesUnder("nodeHeld"), 1);
-  }
-
-  static int PiecesUnder(std::string_view layer) {
-    int pieces = 0;
-    for (Node* node : Game().GetNode().Subtree()) {
-      if (node->Name() != layer) continue;
-      for (const Node* piece : node->Subtree()) pieces += piece->TryGet<ItemGood>() != nullptr ? 1 : 0;
-      break;
-    }
-    return pieces;
-  }
-
-  // Three of each kind, each in a slot of its own and with a piece on the board or in the hand.
-  static bool GoodsAreConserved() {
-    std::map<int, int> kinds;
-    std::set<std::array<int, 3>> slots;
-    for (const GoodParam& good : Shelves().goods) {
-      ++kinds[good.keyGood];
-      slots.insert({good.slot.box, good.slot.column, good.slot.layer});
-    }
-    const int goods = static_cast<int>(Shelves().goods.size());
-    const int pieces = PiecesUnder("nodeMain") + PiecesUnder("nodeHeld");
-    return std::ssize(slots) == goods &&
-           (Game().IsSettled() && !Game().IsFinished() ? pieces == goods : pieces >= goods) &&
-           std::ranges::all_of(kinds, [](const auto& kind) { return kind.second == kGoodsPerKind; });
   }
 };
 
@@ -98,7 +72,7 @@ TEST_F(PropsTest, AHeldGoodGoesBackBeforeATipARefreshOrAMagnet) {
     EXPECT_TRUE(WaitFor([] { return Game().TakesPress(); }, 1s)) << event;
     Up({});
     Wait(1.1s);
-    EXPECT_TRUE(GoodsAreConserved());
+    EXPECT_TRUE(GoodsAreAsShown());
   }
 
   DealWith({kPropMagnet});
@@ -110,7 +84,7 @@ TEST_F(PropsTest, AHeldGoodGoesBackBeforeATipARefreshOrAMagnet) {
   EXPECT_EQ(GoodsCount(Shelves()), 12);
   Wait(2s);
   EXPECT_EQ(Held(kPropMagnet), kUnits - 1);
-  EXPECT_TRUE(GoodsAreConserved());
+  EXPECT_TRUE(GoodsAreAsShown());
 }
 
 TEST_F(PropsTest, OnlyARevivesRefreshPassesTheTipsLockAndAFinishedLevelTakesNoProp) {
@@ -217,7 +191,7 @@ TEST_F(PropsTest, HastyPropsAndPausesConserveTheGoodsOnEveryFrame) {
     SCOPED_TRACE(level);
     EnterLevel(level, kUnits, 100'000);
     DealWith({kPropMagnet, kPropClock});
-    on_frame = [] { ASSERT_TRUE(GoodsAreConserved()); };
+    on_frame = [] { ASSERT_TRUE(GoodsAreAsShown()); };
     for (int turn = 0; turn < 400 && !Game().IsFinished() && !HasFailure(); ++turn) {
       if (turn % 4 == 3) TestPlayer(*this).MakeMove();
       Down(anywhere());
