@@ -1,3 +1,5 @@
+#include "components/UserGuide/GuideBefore.h"
+#include "engine/ui/Image.h"
 #include "support/LevelTest.h"
 
 namespace vq {
@@ -55,6 +57,19 @@ class PropsJourneyTest : public LevelTest {
     });
   }
 
+  // Whether the booster tutorial's shopkeeper, if it shows one, stands exactly over the dialog's own.
+  [[nodiscard]] bool ShopkeeperStandsOverTheDialogs() const {
+    const Node& mascot = Find<GuideBefore>()->GetNode().At("desc/mascot");
+    if (!mascot.IsShown()) return true;
+    const Sprite* picture = mascot.Get<Image>().GetSprite();
+    return std::ranges::any_of(Scene::Instance().Root().Subtree(), [&](const Node* node) {
+      const Image* image = node->TryGet<Image>();
+      return node != &mascot && node->IsShown() && image != nullptr && image->GetSprite() == picture &&
+             Distance(node->WorldBounds().min, mascot.WorldBounds().min) < 1 &&
+             Distance(node->WorldBounds().max, mascot.WorldBounds().max) < 1;
+    });
+  }
+
   // Does what a player who follows every hand and takes every gift would do next.
   void TakeATurn() {
     for (const char* handler : {"Button", "EventBtn", "EventBtnNext", "EventBtnSure", "EventBtnOpen",
@@ -77,6 +92,8 @@ TEST_F(PropsJourneyTest, ANewPlayerFollowsEveryTutorialThroughLevelTen) {
     if (HasOverlay("GuideGame") || HasOverlay("GuideBefore")) {
       lessons.push_back(Record().boxData.level);
       EXPECT_TRUE(CopyLiesOver("Button", taught.at(lessons.back()))) << "level " << lessons.back();
+      if (HasOverlay("GuideBefore"))
+        EXPECT_TRUE(ShopkeeperStandsOverTheDialogs()) << "level " << lessons.back();
     }
     TakeATurn();
   }

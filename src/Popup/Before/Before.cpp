@@ -110,7 +110,7 @@ void Before::ResetLabel() {
 
 void Before::ResetWins() {
   const Data& data = DataManager::Instance().data;
-  const bool unlocked = data.boxData.level >= data.wins.unlock;
+  const bool unlocked = data.wins.ShownAt(data.boxData.level);
   nodeWin_->SetActive(unlocked);
   nodeWinLocked_->SetActive(!unlocked);
 

@@ -50,10 +50,13 @@ void GuideBefore::Show() {
   const BoosterLesson& lesson = LessonDue();
   LogEvent(lesson.dot, lesson.eventType, lesson.level);
   Say(*desc_, lesson.text);
+  // Stands over the dialog's own shopkeeper, who gives way to the streak once that is shown.
+  const Data& data = DataManager::Instance().data;
+  desc_->At("mascot").SetActive(!data.wins.ShownAt(data.boxData.level));
 
   Node& panel = *arrProp_.at(lesson.booster - kPropMagnet);
   panel.SetActive(true);
-  panel.At("label").Get<Text>().SetNumber(DataManager::Instance().data.prop.at(lesson.booster).count);
+  panel.At("label").Get<Text>().SetNumber(data.prop.at(lesson.booster).count);
   Tween(mask_).Fade(kDim, kFadeTime).Ease(Ease::OutQuad).Call([this, at = panel.Position() + kHandOffset] {
     PointHand(*hand_, at);
   });

@@ -85,6 +85,7 @@ struct Wins {
   int start = 0;
   int unlock = 8;  // level from which the streak is shown
 
+  [[nodiscard]] bool ShownAt(int level) const { return level >= unlock; }
   // count - start, within 0 to kMaxStreak.
   int Streak() const;
 };
