@@ -11,8 +11,6 @@ namespace {
 constexpr std::array kPrices{50, 50, 20, 50};
 constexpr std::array kAlternativePrices{60, 90, 90, 60};
 
-constexpr Color kGreyed{0.5f, 0.5f, 0.5f, 1};
-
 }  // namespace
 
 int PropPrice(const Data& data, PropIndex prop) {

@@ -2,6 +2,8 @@
 #include <limits>
 
 #include "Popup/SpringHike/RaceRules.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "support/TestPlayer.h"
 #include "support/TimeZones.h"
 
@@ -127,8 +129,11 @@ TEST_P(LiveEventsTest, TheIntroIsLockedForHalfAnHour) {
   TheRace().beginTime = State().LocalMsSinceYear1() - kHour / 2 + 3000;
   Open(CConst::popup_path_SpringHike);
   EXPECT_TRUE(Shows("0:02") && Shows("15:59:58"));
+  const Image& play = ShownButtons("ClickPlay").at(0)->GetNode().Get<Image>();
+  EXPECT_EQ(play.Tint(), kGreyed);
   EXPECT_FALSE(Tap("ClickPlay"));
   Wait(4s);
+  EXPECT_EQ(play.Tint(), Color{});
   EXPECT_TRUE(Tap("ClickPlay"));
   EXPECT_EQ(TheRace().beginTime, 0);
 }

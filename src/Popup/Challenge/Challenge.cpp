@@ -130,7 +130,7 @@ void Challenge::RefreshUI() {
 void Challenge::RefreshPlay() {
   const bool open = playable_ > 0;
   btnPlay_->Get<Button>().SetInteractable(open);
-  btnPlay_->Get<Image>().SetTint(open ? Color{} : Color{0.5f, 0.5f, 0.5f, 1});
+  btnPlay_->Get<Image>().SetTint(open ? Color{} : kGreyed);
   btnPlay_->At("sign").SetActive(open && playable_ != today_);
   Text& label = btnPlay_->At("label").Get<Text>();
   if (!open) return label.SetKey(LangChars::challenge_no);

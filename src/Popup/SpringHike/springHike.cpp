@@ -6,6 +6,7 @@
 #include "config/CConst.h"
 #include "config/state/DataManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/popupManager/PopupManager.h"
 #include "widgets/Countdown.h"
@@ -57,7 +58,9 @@ Task<> springHike::CountdownCoroutine() {
 void springHike::ShowLock(bool locked) {
   timeLab_three_->GetNode().SetActive(locked);
   playLab_->GetNode().SetActive(!locked);
-  playLab_->GetNode().Parent()->Get<Button>().SetInteractable(!locked);
+  Node& button = *playLab_->GetNode().Parent();
+  button.Get<Button>().SetInteractable(!locked);
+  button.Get<Image>().SetTint(locked ? kGreyed : Color{});
 }
 
 void springHike::ClickPlay() {

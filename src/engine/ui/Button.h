@@ -6,6 +6,9 @@
 
 namespace vq {
 
+// The tint of a button's picture while it cannot be used.
+inline constexpr Color kGreyed{0.5f, 0.5f, 0.5f, 1};
+
 // Calls its handler when the pointer is pressed and released on its node.
 class Button : public Component {
  public:
