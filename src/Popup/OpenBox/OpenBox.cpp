@@ -82,7 +82,7 @@ void OpenBox::EventBtnOpen() {
 void OpenBox::EventBtnVideo() {
   PlayClick();
   DataManager::Instance().PlayVideo(
-      *this, advert_point_, [this] { PayDouble(); }, [] { ShowNotice(LangChars::notice_adLoading); });
+      *this, advert_point_, {}, [] { ShowNotice(LangChars::notice_adLoading); }, [this] { PayDouble(); });
 }
 
 void OpenBox::EventBtnClaim() {
@@ -136,7 +136,7 @@ void OpenBox::Reveal(Node& node) {
   visit_.Tween(node).Fade(1, 0.3s);
 }
 
-// Pays before the pause, so that a watched video counts even if the game ends during it.
+// Runs as the video closes, before the pause, so that a watched video counts even if the game ends then.
 void OpenBox::PayDouble() {
   DataManager::Instance().PayOwed(parameters_.owed, kVideoRadio);
   EventManager::Instance().Emit(CConst::event_refresh_top);
