@@ -1,11 +1,10 @@
 #include "Popup/OpenBox/OpenBox.h"
 
 #include "config/CConst.h"
-#include "config/bridge/NativeCall.h"
 #include "config/state/DataManager.h"
-#include "config/tables/LangChars.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
+#include "widgets/CoinOffer.h"
 #include "widgets/RewardFlight.h"
 
 namespace vq {
@@ -81,8 +80,7 @@ void OpenBox::EventBtnOpen() {
 
 void OpenBox::EventBtnVideo() {
   PlayClick();
-  DataManager::Instance().PlayVideo(
-      *this, advert_point_, {}, [] { ShowNotice(LangChars::notice_adLoading); }, [this] { PayDouble(); });
+  OfferVideo(*this, advert_point_, [this] { PayDouble(); }, {});
 }
 
 void OpenBox::EventBtnClaim() {
