@@ -64,6 +64,23 @@ void MainMenuMidHome::ListenerRegist() {
   bus.On(CConst::event_refresh_shop, &MainMenuMidHome::RestNoAds, this);
 }
 
+void MainMenuMidHome::Update() {
+  RefreshEventEntries();
+  RefreshLock();
+}
+
+void MainMenuMidHome::SetIsLock(bool isLock) {
+  isLock_ = isLock;
+  RefreshLock();
+}
+
+// Between one dialog's closing and the next one's opening, such as the curtain of a route that has just
+// begun, a tap would open a dialog before it, or start a second route.
+void MainMenuMidHome::RefreshLock() {
+  const bool busy = !PopupManager::Instance().IsIdle() || GameManager::Instance().IsAwaitingAdvert();
+  menu_mask_bottom_->SetActive(isLock_ || busy);
+}
+
 void MainMenuMidHome::Init() {
   SetIsLock(true);
   DataManager& state = DataManager::Instance();

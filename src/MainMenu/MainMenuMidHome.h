@@ -23,9 +23,10 @@ class MainMenuMidHome : public Component {
   void Bind(Binder& bind) override;
   void Awake() override { ListenerRegist(); }
   void OnEnable() override { Init(); }
-  void Update() override { RefreshEventEntries(); }
+  void Update() override;
 
-  void SetIsLock(bool isLock) { menu_mask_bottom_->SetActive(isLock); }
+  void SetIsLock(bool isLock);
+  void RefreshLock();
   void ListenerRegist();
   void Init();
   void ResetHard();
@@ -90,6 +91,8 @@ class MainMenuMidHome : public Component {
   Ref<Node> home_right_noads_icon_;
   Ref<Node> home_right_giftPack_;
   Ref<Node> menu_mask_bottom_;
+
+  bool isLock_ = false;  // for the start sequence
 };
 
 }  // namespace vq
