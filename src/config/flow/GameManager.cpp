@@ -154,6 +154,14 @@ void GameManager::OpenRacePage() {
   EventManager::Instance().Emit(CConst::event_enter_springMain);
 }
 
+void GameManager::LeaveRace() {
+  SpringData& race = DataManager::Instance().data.SpringData;
+  race.exit = true;
+  race.add = 1;
+  race.beginTime = 0;
+  OpenRacePage();
+}
+
 void GameManager::AfterAdvert(const char* point, std::function<void()> proceed) {
   awaiting_advert_ = true;
   const auto go_on = [this, proceed = std::move(proceed)] {
