@@ -15,9 +15,6 @@ namespace {
 constexpr float kPulseScale = 1.2f;
 constexpr Seconds kPulseStep = 0.25s;
 
-// Where the network test cannot be trusted.
-constexpr std::array<std::string_view, 4> kAlwaysOnlineCountries = {"CU", "CN", "KP", "SY"};
-
 void OpenDialog(const char* address, PopupCacheMode mode = PopupCacheMode::Frequent) {
   PlayClick();
   PopupManager::Instance().Show(address, {}, {.mode = mode});
@@ -138,7 +135,7 @@ void MainMenuMidHome::PlayAniScaleBtnstart() {
 void MainMenuMidHome::GetCountrySucc(const EventArgs& args) {
   const auto* code = args.Get<std::string>();
   if (code == nullptr) return Log::Error("Invalid arguments passed to GetCountrySucc");
-  if (std::ranges::count(kAlwaysOnlineCountries, *code) == 0) return;
+  if (!DataManager::IsAlwaysOnlineCountry(*code)) return;
   DataManager& state = DataManager::Instance();
   state.data.MultiData.netWorkBool = true;
   state.data.SpringData.netWorkBool = true;
