@@ -8,7 +8,8 @@
 namespace vq {
 
 // The home page: Play, the two boxes, the offers and the live events. It is locked from each arrival until
-// the start sequence has run. It sits on the screen's root, as its mask and its flights reach the bars too.
+// the start sequence has run, and while a dialog or an advert is on its way. It sits on the screen's root, as
+// its mask and its flights reach the bars too.
 class MainMenuMidHome : public Component {
  private:
   // The star box or the level box.
