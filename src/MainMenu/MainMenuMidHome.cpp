@@ -15,9 +15,6 @@ namespace {
 constexpr float kPulseScale = 1.2f;
 constexpr Seconds kPulseStep = 0.25s;
 
-// Where the network test cannot be trusted.
-constexpr std::array<std::string_view, 4> kAlwaysOnlineCountries = {"CU", "CN", "KP", "SY"};
-
 void OpenDialog(const char* address, PopupCacheMode mode = PopupCacheMode::Frequent) {
   PlayClick();
   PopupManager::Instance().Show(address, {}, {.mode = mode});
@@ -62,6 +59,23 @@ void MainMenuMidHome::ListenerRegist() {
   // A product that has just been bought, wherever that was, must not stay on offer.
   bus.On(CConst::event_refresh_shop, &MainMenuMidHome::RestGiftPackBtn, this);
   bus.On(CConst::event_refresh_shop, &MainMenuMidHome::RestNoAds, this);
+}
+
+void MainMenuMidHome::Update() {
+  RefreshEventEntries();
+  RefreshLock();
+}
+
+void MainMenuMidHome::SetIsLock(bool isLock) {
+  isLock_ = isLock;
+  RefreshLock();
+}
+
+// Between one dialog's closing and the next one's opening, such as the curtain of a route that has just
+// begun, a tap would open a dialog before it, or start a second route.
+void MainMenuMidHome::RefreshLock() {
+  const bool busy = !PopupManager::Instance().IsIdle() || GameManager::Instance().IsAwaitingAdvert();
+  menu_mask_bottom_->SetActive(isLock_ || busy);
 }
 
 void MainMenuMidHome::Init() {
@@ -121,7 +135,7 @@ void MainMenuMidHome::PlayAniScaleBtnstart() {
 void MainMenuMidHome::GetCountrySucc(const EventArgs& args) {
   const auto* code = args.Get<std::string>();
   if (code == nullptr) return Log::Error("Invalid arguments passed to GetCountrySucc");
-  if (std::ranges::count(kAlwaysOnlineCountries, *code) == 0) return;
+  if (!DataManager::IsAlwaysOnlineCountry(*code)) return;
   DataManager& state = DataManager::Instance();
   state.data.MultiData.netWorkBool = true;
   state.data.SpringData.netWorkBool = true;

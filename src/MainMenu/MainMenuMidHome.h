@@ -8,7 +8,8 @@
 namespace vq {
 
 // The home page: Play, the two boxes, the offers and the live events. It is locked from each arrival until
-// the start sequence has run. It sits on the screen's root, as its mask and its flights reach the bars too.
+// the start sequence has run, and while a dialog or an advert is on its way. It sits on the screen's root, as
+// its mask and its flights reach the bars too.
 class MainMenuMidHome : public Component {
  private:
   // The star box or the level box.
@@ -23,9 +24,10 @@ class MainMenuMidHome : public Component {
   void Bind(Binder& bind) override;
   void Awake() override { ListenerRegist(); }
   void OnEnable() override { Init(); }
-  void Update() override { RefreshEventEntries(); }
+  void Update() override;
 
-  void SetIsLock(bool isLock) { menu_mask_bottom_->SetActive(isLock); }
+  void SetIsLock(bool isLock);
+  void RefreshLock();
   void ListenerRegist();
   void Init();
   void ResetHard();
@@ -90,6 +92,8 @@ class MainMenuMidHome : public Component {
   Ref<Node> home_right_noads_icon_;
   Ref<Node> home_right_giftPack_;
   Ref<Node> menu_mask_bottom_;
+
+  bool isLock_ = false;  // for the start sequence
 };
 
 }  // namespace vq

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the themes page and the collection dialog both show of a collection.
+// What the themes page and the collection dialog show of a collection, and the goods box of its goods.
 
 #include <string>
 

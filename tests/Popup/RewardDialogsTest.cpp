@@ -114,6 +114,15 @@ TEST_F(RewardDialogsTest, OnlyAWatchedVideoDoublesAndAPaidBoxDoesNotComeBack) {
   }
 }
 
+TEST_F(RewardDialogsTest, AWatchedVideoDoublesTheBoxThoughTheGameEndsRightAfterIt) {
+  LaunchBare();
+  const int before = Record().numCoin;
+  OpenBox(CConst::popup_path_openBoxLevel, {{PropType::coin, 100}});
+  ASSERT_TRUE(TapWhenReady("EventBtnVideo"));
+  LaunchBare();
+  EXPECT_EQ(Record().numCoin, before + 200);
+}
+
 TEST_F(RewardDialogsTest, EveryRowOfEveryBoxHasItsIcons) {
   LaunchBare();
   for (const RewardTable* table :

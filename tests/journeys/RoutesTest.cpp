@@ -69,6 +69,27 @@ TEST_F(RoutesTest, PlayPressedAgainBeforeTheCurtainStartsOneLevel) {
   EXPECT_EQ(heard.size(), 1);
 }
 
+TEST_F(RoutesTest, NothingAtHomeAnswersBetweenADialogLeftForALevelAndItsCurtain) {
+  for (const auto& [entry, play] : {std::pair{"EventBtnHomeChallenge", "EventBtnPlay"},
+                                    std::pair{"EventBtnHomeStart2", "EventBtnSure"}}) {
+    SCOPED_TRACE(entry);
+    EditSave([this](Data& data) {
+      data = {};
+      MakeReturningPlayer(data, 30);
+      data.challengeData.guide = {false, false};
+    });
+    Launch();
+    ArriveHome();
+    ASSERT_TRUE(TapWhenReady(entry));
+    ASSERT_TRUE(TapWhenReady(play));
+    // A tap there would open a dialog before the curtain, and its Play a second route.
+    EXPECT_TRUE(WaitFor([this] {
+      EXPECT_EQ(ReachableButtons().size(), 0) << Dialog();
+      return Dialog() == "ActPass";
+    }));
+  }
+}
+
 TEST_F(RoutesTest, RestartCostsALifeAndTheStreakAndCountsLivesEarnedInTheLevel) {
   StartPaused(12, 1);
   world.clock.Advance(900'000);

@@ -5,15 +5,14 @@
 #include "config/CConst.h"
 #include "config/state/DataManager.h"
 #include "config/tables/GoodsTables.h"
-#include "engine/ui/Image.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
+#include "widgets/Collection.h"
 
 namespace vq {
 namespace {
 
 constexpr Vec2 kCellPitch{184, 196};
-constexpr float kIconMargin = 30;
 
 struct Grid {
   int columns = 0;
@@ -94,18 +93,9 @@ void BoxGood::InitLayout() {
     Node& cell = itemCell_->Clone(itemLayout_);
     cell.SetName(fmt::format("cell{}", index));
     cell.SetPosition(CellPosition(index++, count, grid.columns));
-    InitCell(cell, goodId);
+    cell.SetActive(true);
+    ShowGood(cell.At("icon"), goodId);
   }
-}
-
-void BoxGood::InitCell(Node& cell, int goodId) {
-  cell.SetActive(true);
-  Node& icon = cell.At("icon");
-  icon.Get<Image>().SetSprite(GoodPicture(DataManager::GetObjAllGoods().at(goodId).name));
-  icon.Get<Image>().FitNodeToSprite();
-  const Vec2 size = icon.Size();
-  icon.SetScale(size.x > size.y ? (cell.Size().x - kIconMargin) / size.x
-                                : (cell.Size().y - kIconMargin) / size.y);
 }
 
 Task<> BoxGood::PresentGoods() {

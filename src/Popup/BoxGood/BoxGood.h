@@ -17,7 +17,6 @@ class BoxGood : public PopupBase {
 
   static void RefreshBoxGood();
   void InitLayout();
-  static void InitCell(Node& cell, int goodId);
   Task<> PresentGoods();
 
   Ref<Node> itemLayout_;

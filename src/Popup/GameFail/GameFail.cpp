@@ -111,15 +111,11 @@ void GameFail::EventBtnGiveUp() {
 
 // The life and the streak go later, in ExitBtn.
 void GameFail::GiveUpRace() {
-  DataManager& state = DataManager::Instance();
+  const DataManager& state = DataManager::Instance();
   NativeCall::Instance().LogEvent(ConfigDot::dot_huodong_over,
                                   {{"Value", state.data.boxData.level - 1}, {"eventType", "2"}});
-  SpringData& race = state.data.SpringData;
-  race.exit = true;
-  race.add = 1;
-  race.beginTime = 0;
   Hide();
-  GameManager::OpenRacePage();
+  GameManager::LeaveRace();
 }
 
 void GameFail::ExitBtn() {

@@ -1,11 +1,10 @@
 #include "Popup/OpenBox/OpenBox.h"
 
 #include "config/CConst.h"
-#include "config/bridge/NativeCall.h"
 #include "config/state/DataManager.h"
-#include "config/tables/LangChars.h"
 #include "kit/manager/AudioManager.h"
 #include "kit/manager/EventManager.h"
+#include "widgets/CoinOffer.h"
 #include "widgets/RewardFlight.h"
 
 namespace vq {
@@ -81,8 +80,7 @@ void OpenBox::EventBtnOpen() {
 
 void OpenBox::EventBtnVideo() {
   PlayClick();
-  DataManager::Instance().PlayVideo(
-      *this, advert_point_, [this] { PayDouble(); }, [] { ShowNotice(LangChars::notice_adLoading); });
+  OfferVideo(*this, advert_point_, [this] { PayDouble(); }, {});
 }
 
 void OpenBox::EventBtnClaim() {
@@ -136,7 +134,7 @@ void OpenBox::Reveal(Node& node) {
   visit_.Tween(node).Fade(1, 0.3s);
 }
 
-// Pays before the pause, so that a watched video counts even if the game ends during it.
+// Runs as the video closes, before the pause, so that a watched video counts even if the game ends then.
 void OpenBox::PayDouble() {
   DataManager::Instance().PayOwed(parameters_.owed, kVideoRadio);
   EventManager::Instance().Emit(CConst::event_refresh_top);

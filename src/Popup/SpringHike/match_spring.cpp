@@ -41,7 +41,7 @@ void match_spring::ShowBefore(const std::any& /*options*/) {
 
 void match_spring::GetCountrySucc(const EventArgs& args) {
   const auto* code = args.Get<std::string>();
-  if (code == nullptr || (*code != "CU" && *code != "CN" && *code != "KP" && *code != "SY")) return;
+  if (code == nullptr || !DataManager::IsAlwaysOnlineCountry(*code)) return;
   DataManager::Instance().data.SpringData.netWorkBool = true;
   DataManager::Instance().SetData();
 }

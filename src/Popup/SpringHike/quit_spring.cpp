@@ -36,15 +36,12 @@ void quit_spring::ClickBackGame() {
 }
 
 void quit_spring::ClickExit() {
-  DataManager::Instance().giveUpType_spring = hand_over_;
-  Data& data = DataManager::Instance().data;
-  NativeCall::Instance().LogEvent(ConfigDot::dot_tianti3_chaoshi, {{"Value", data.boxData.level}});
-  data.SpringData.exit = true;
-  data.SpringData.add = 1;
-  data.SpringData.beginTime = 0;
+  DataManager& state = DataManager::Instance();
+  state.giveUpType_spring = hand_over_;
+  NativeCall::Instance().LogEvent(ConfigDot::dot_tianti3_chaoshi, {{"Value", state.data.boxData.level}});
   PlayClick();
   Hide();
-  GameManager::OpenRacePage();
+  GameManager::LeaveRace();
 }
 
 }  // namespace vq

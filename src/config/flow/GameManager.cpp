@@ -76,7 +76,7 @@ bool GameManager::CheckIsEnterBefore() {
 }
 
 void GameManager::mainMenu_startGame(FromState fromState) {
-  // The home page can be tapped in the moment between a dialog's closing and the curtain.
+  // A second start may come before the first one's curtain has opened.
   if (awaiting_advert_ || PopupManager::Instance().IsRequested(CConst::popup_path_actPass)) return;
   if (CheckIsEnterBefore()) return ShowDialog(CConst::popup_path_before, fromState);
   if (!HasLives(1)) return ShowDialog(CConst::popup_path_getLives, fromState);
@@ -152,6 +152,14 @@ void GameManager::ForfeitLevel() {
 void GameManager::OpenRacePage() {
   if (std::exchange(DataManager::Instance().openSpringMain, true)) return;
   EventManager::Instance().Emit(CConst::event_enter_springMain);
+}
+
+void GameManager::LeaveRace() {
+  SpringData& race = DataManager::Instance().data.SpringData;
+  race.exit = true;
+  race.add = 1;
+  race.beginTime = 0;
+  OpenRacePage();
 }
 
 void GameManager::AfterAdvert(const char* point, std::function<void()> proceed) {

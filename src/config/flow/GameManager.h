@@ -46,6 +46,8 @@ class GameManager : public Service<GameManager>, public Actor {
   static void ForfeitLevel();
   // Unless DataManager::openSpringMain says that it is open already.
   static void OpenRacePage();
+  // Makes the race's pending step the player's elimination, which the race page plays and saves.
+  static void LeaveRace();
 
  private:
   void AfterAdvert(const char* point, std::function<void()> proceed);

@@ -107,6 +107,11 @@ bool DataManager::IsAlternativeCountry(std::string_view code) {
   return std::ranges::find(countryKeyArr, code) != countryKeyArr.end();
 }
 
+bool DataManager::IsAlwaysOnlineCountry(std::string_view code) {
+  constexpr std::array<std::string_view, 4> kCountries = {"CU", "CN", "KP", "SY"};
+  return std::ranges::find(kCountries, code) != kCountries.end();
+}
+
 Node& DataManager::PoolGet(const Ref<Node>& node, ObjectPoolInfo& objPool) {
   while (!objPool.pool.empty()) {
     const Ref<Node> oldest = objPool.pool.front();

@@ -68,6 +68,8 @@ class DataManager : public Service<DataManager> {
   static constexpr float GetLiuhaiHeight() { return 0; }
   // Whether `code` is one of countryKeyArr.
   static bool IsAlternativeCountry(std::string_view code);
+  // Whether the device's network test cannot be trusted in the country `code`, which then counts as online.
+  static bool IsAlwaysOnlineCountry(std::string_view code);
 
   // The pool's oldest node, or else a copy of `node` beside it. Its parent and active state are the caller's
   // to set.
