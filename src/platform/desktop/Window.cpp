@@ -1,5 +1,8 @@
 #include "platform/desktop/Window.h"
 
+#include <SDL_opengl.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,11 +37,30 @@ bool HasDisplay() {
   return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }
 
+// What the renderer's OpenGL driver calls itself; empty for a renderer of another kind.
+std::string_view GlDriverOf(SDL_Renderer* sdl) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl, &info) != 0 || !std::string_view(info.name).starts_with("opengl")) return {};
+  // The renderer leaves its context current.
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = get_string != nullptr ? get_string(GL_RENDERER) : nullptr;
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
 std::runtime_error CannotOpen() {
   return std::runtime_error(std::string("Varnoquest cannot open its window: ") + SDL_GetError());
 }
 
 }  // namespace
+
+bool IsCpuRasteriser(std::string_view gl_driver) {
+  constexpr std::string_view kNames[] = {
+      "llvmpipe",    "softpipe",           "Software Rasterizer", "Apple Software Renderer",
+      "GDI Generic", "Basic Render Driver"};
+  return std::ranges::any_of(kNames,
+                             [&](std::string_view name) { return gl_driver.find(name) != gl_driver.npos; });
+}
 
 Window::Video::Video() {
   SDL_SetHint(SDL_HINT_APP_NAME, "Varnoquest");
@@ -98,6 +120,13 @@ bool Window::IsMinimised() const {
 void Window::CreateRenderer() {
   sdl_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
   if (!sdl_) throw CannotOpen();
+  // OpenGL without a GPU draws every frame in full on the CPU, where the software renderer draws only what
+  // changed.
+  if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && IsCpuRasteriser(GlDriverOf(sdl_.get()))) {
+    sdl_.reset();  // a window holds one renderer at a time
+    sdl_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!sdl_) throw CannotOpen();
+  }
   // The software renderer would only imitate vertical sync, by sleeping.
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl_.get(), &info);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/DrawList.h"
@@ -13,6 +14,9 @@
 #include "platform/desktop/PointerEvent.h"
 
 namespace vq {
+
+// Whether an OpenGL driver of that name draws on the CPU, as one does where there is no GPU to use.
+bool IsCpuRasteriser(std::string_view gl_driver);
 
 // A resizable portrait window with one pointer: the left mouse button, followed until it is released.
 class Window {
