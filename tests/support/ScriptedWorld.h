@@ -92,7 +92,7 @@ class ScriptedAdverts final : public SimulatedAdverts {
   double revenue = 0.004;  // US dollars for each advert displayed
   std::vector<AdvertKind> loads;
   std::vector<AdvertKind> shown;
-  // Sent once, after the events of the next advert to end: a service's late or stray reports.
+  // Sent once, after the next events taken while no advert is held: a service's late or stray reports.
   std::vector<AdvertEvent> late;
 
   void Load(AdvertKind kind, const std::string& unit) override;
