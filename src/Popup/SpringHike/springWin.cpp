@@ -51,7 +51,7 @@ void springWin::ChangeIndex() {
 void springWin::ClickGet() {
   DataManager& state = DataManager::Instance();
   NativeCall::Instance().LogEvent(ConfigDot::dot_tianti3_shengli, {{"Value", state.data.boxData.level}});
-  state.data.numCoin += std::exchange(count_, 0);
+  AddClamped(state.data.numCoin, std::exchange(count_, 0));
   Race::Reset(state.data.SpringData);
   state.SetData();
 
