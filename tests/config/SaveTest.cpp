@@ -4,7 +4,9 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "Popup/SpringHike/RaceRules.h"
 #include "config/state/SaveFormat.h"
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "support/GameTest.h"
 #include "support/KillMidway.h"
@@ -199,6 +201,12 @@ TEST_F(SaveTest, EveryRuleSurvivesExtremeNumbersInEveryField) {
     state.IsPastMidnight(Record().SpringData.joinTime);
     state.IsTimestampInTimeRange(Record().towerData.joinTime);
     EXPECT_GE(Record().numCoin, coins);
+
+    SpringData& race = Record().SpringData;
+    Race::RewindStep(race);
+    EXPECT_GE(Race::BeginStep(race, Engine::Instance().Rng()), 0);
+    EXPECT_GE(race.playerNow, 1);
+    EXPECT_GT(Race::WinnersShare(Record()), 0);
   }
 }
 

@@ -66,6 +66,7 @@ void SanitizeEvents(Data& data, const Data& fresh) {
   const int top = fresh.SpringData.max;
   const int crowd = fresh.SpringData.playerMax;
   ResetUnlessWithin(race.max, 1, top, top);
+  ResetUnlessWithin(race.playerMax, 1, crowd, crowd);
   Clamp(race.myLevel, 0, top);
   Clamp(race.add, 0, 1);
   Clamp(race.playerNow, 1, crowd);
