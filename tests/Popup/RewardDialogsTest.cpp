@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "config/records/Options.h"
 #include "config/tables/GoodsTables.h"
 #include "config/tables/RewardTables.h"
@@ -167,6 +169,14 @@ TEST_F(RewardDialogsTest, TheGoodsBoxAdvancesOncePerFillingInAndPastItsTable) {
     EXPECT_EQ(Dialog(), "");
     ASSERT_EQ(Record().boxGood.level, level + 1);
   }
+}
+
+TEST_F(RewardDialogsTest, ARacePrizeStopsAtTheMostCoinsThatCanBeHeld) {
+  LaunchBare();
+  Record().numCoin = std::numeric_limits<int>::max() - 10;
+  Open(CConst::popup_path_springWin, Params_Swin{.count = 1000});
+  ASSERT_TRUE(TapWhenReady("ClickGet"));
+  EXPECT_EQ(Record().numCoin, std::numeric_limits<int>::max());
 }
 
 }  // namespace

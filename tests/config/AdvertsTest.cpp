@@ -78,6 +78,18 @@ TEST_F(AdvertsTest, AVideoBlocksInputUntilItPaysAndIsThenStampedAndSaved) {
   EXPECT_EQ(Record().SpringData.adsNum, 1);
 }
 
+TEST_F(AdvertsTest, ARewardReportedAfterItsVideoClosedPaysNoLaterVideo) {
+  world.adverts.outcome = Outcome::Close;
+  world.adverts.late = {{.type = AdvertEvent::Type::ReceivedReward, .kind = AdvertKind::Rewarded}};
+  Play(AdvertKind::Rewarded);
+  Wait(1.1s);
+  world.clock.Advance(60'000);
+  Play(AdvertKind::Rewarded);
+  Wait(1.1s);
+  EXPECT_THAT(ran_, IsEmpty());
+  EXPECT_EQ(JavaCalls("reportInstall2"), 0);
+}
+
 TEST_F(AdvertsTest, NoActionRunsForAnOwnerThatHasGone) {
   Play(AdvertKind::Rewarded);
   Step();

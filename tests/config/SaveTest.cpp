@@ -1,15 +1,15 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
 #include "Popup/SpringHike/RaceRules.h"
 #include "config/state/SaveFormat.h"
+#include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "support/GameTest.h"
+#include "support/KillMidway.h"
 #include "support/ScratchFolder.h"
 
 namespace vq {
@@ -200,12 +200,13 @@ TEST_F(SaveTest, EveryRuleSurvivesExtremeNumbersInEveryField) {
     state.CheckIsPlayAdvert(10);
     state.IsPastMidnight(Record().SpringData.joinTime);
     state.IsTimestampInTimeRange(Record().towerData.joinTime);
-    Random random(1);
-    Race::RewindStep(Record().SpringData);
-    Race::BeginStep(Record().SpringData, random);
-    Race::WinnersShare(Record());
-    EXPECT_GE(Record().SpringData.playerNow, 1);
     EXPECT_GE(Record().numCoin, coins);
+
+    SpringData& race = Record().SpringData;
+    Race::RewindStep(race);
+    EXPECT_GE(Race::BeginStep(race, Engine::Instance().Rng()), 0);
+    EXPECT_GE(race.playerNow, 1);
+    EXPECT_GT(Race::WinnersShare(Record()), 0);
   }
 }
 
@@ -263,15 +264,15 @@ TEST_F(SaveTest, AnOwedRowIsPaidOnceWhetherOrNotTheGameEndsFirst) {
 }
 
 // Each round changes all three stored texts, and gives one coin through an owed row.
-[[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, int ready) {
+[[noreturn]] void SaveUntilKilled(const std::filesystem::path& folder, const std::function<void()>& ready) {
   Harness game(folder);
   game.LaunchBare();
   DataManager& state = DataManager::Instance();
-  for (bool told = false;; told = true) {
+  for (;;) {
     state.data.challengeData.level = state.data.loginClaimDay = ++state.data.boxData.level;
     const OwedId coin = state.OweReward({{PropType::coin, 1}});
     state.SetData();
-    if (!told && write(ready, "!", 1) != 1) _exit(1);
+    ready();
     state.PayOwed(coin);
   }
 }
@@ -281,20 +282,8 @@ TEST(KilledWhileSaving, TheNextStartFindsAWholeConsistentRecord) {
   Random random(7);
   int previous_level = 1;
   for (int round = 0; round < 25; ++round) {
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) SaveUntilKilled(folder.Path(), ends[1]);
-    close(ends[1]);
-    char byte = 0;
-    EXPECT_EQ(read(ends[0], &byte, 1), 1);
-    close(ends[0]);
-    usleep(random.Range(0, 30'000));
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    ASSERT_NO_FATAL_FAILURE(
+        KillMidway(random, 30'000, [&](const auto& ready) { SaveUntilKilled(folder.Path(), ready); }));
 
     Harness game(folder.Path());
     game.LaunchBare();

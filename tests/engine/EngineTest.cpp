@@ -19,6 +19,7 @@ class Probe : public Component {
  private:
   void Bind(Binder& bind) override {
     bind.Handler("Count", this, [](Probe* self) { ++self->count; });
+    bind.Handler("Stop", this, [](Probe* self) { self->GetNode().Get<ClipPlayer>().Stop(); });
   }
 };
 
@@ -106,6 +107,7 @@ TEST_F(EngineTest, ClipsPlayTheirArmatureRaiseEventsAndAlwaysComplete) {
   Node& node = Build(R"(<node component="Probe"><node name="lid"/>
     <clip name="open" armature="a"><track path="lid" property="y" keys="0 0; 1 -50"/></clip>
     <clip name="open" armature="b"><track path="lid" property="y" keys="0 0; 1 100"/><event time="1" call="Count"/></clip>
+    <clip name="shut"><event time="0.5" call="Stop"/><event time="0.5" call="Count"/></clip>
   </node>)");
   auto& player = node.Get<ClipPlayer>();
   int completed = 0;
@@ -120,6 +122,12 @@ TEST_F(EngineTest, ClipsPlayTheirArmatureRaiseEventsAndAlwaysComplete) {
   Step();
   EXPECT_EQ(completed, 2);
   EXPECT_EQ(TakeErrors().size(), 1U);
+
+  // A clip that is stopped raises none of its events that are still due.
+  player.Play("shut", 1, [&] { ++completed; });
+  Wait(1s);
+  EXPECT_EQ(node.Get<Probe>().count, 2);
+  EXPECT_EQ(completed, 2);
 }
 
 TEST_F(EngineTest, AScrollIsNoTapAndItsMaskCutsThePointer) {

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "Popup/SpringHike/RaceRules.h"
 #include "engine/ui/Button.h"
@@ -173,17 +172,6 @@ TEST_P(LiveEventsTest, ThePrizeAndTheLastLevelArePaidOnceWhereverTheAppEnds) {
   EXPECT_EQ(Record().numCoin, coins + 3000);
   EXPECT_FALSE(TheRace().joinBool);
   EXPECT_EQ(TheRace().myLevel, 0);
-}
-
-TEST_P(OneZoneEventsTest, ThePrizeFillsAFullPurseToTheBrim) {
-  SaveRace(2, 6, 2);
-  Launch();
-  ASSERT_TRUE(WaitForPlay());
-  TestPlayer(*this).Play();
-  ASSERT_TRUE(WaitForDialog("springWin"));
-  Record().numCoin = std::numeric_limits<int>::max() - 1;
-  ASSERT_TRUE(Tap("ClickGet"));
-  EXPECT_EQ(Record().numCoin, std::numeric_limits<int>::max());
 }
 
 TEST_P(OneZoneEventsTest, EveryWayOfGivingUpEndsTheRaceAndCostsOneLife) {

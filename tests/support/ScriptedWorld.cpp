@@ -1,6 +1,9 @@
 #include "ScriptedWorld.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/desktop/SystemClock.h"
 
@@ -66,8 +69,11 @@ void ScriptedAdverts::Load(AdvertKind kind, const std::string& unit) {
 }
 
 std::vector<AdvertEvent> ScriptedAdverts::TakeEvents() {
-  if (!held) Close(outcome == Outcome::Complete, revenue);
-  return SimulatedAdverts::TakeEvents();
+  if (held) return SimulatedAdverts::TakeEvents();
+  Close(outcome == Outcome::Complete, revenue);
+  std::vector<AdvertEvent> events = SimulatedAdverts::TakeEvents();
+  std::ranges::move(std::exchange(late, {}), std::back_inserter(events));
+  return events;
 }
 
 bool ScriptedAdverts::Display(AdvertKind kind) {

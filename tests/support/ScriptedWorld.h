@@ -92,6 +92,8 @@ class ScriptedAdverts final : public SimulatedAdverts {
   double revenue = 0.004;  // US dollars for each advert displayed
   std::vector<AdvertKind> loads;
   std::vector<AdvertKind> shown;
+  // Sent once, after the next events taken while no advert is held: a service's late or stray reports.
+  std::vector<AdvertEvent> late;
 
   void Load(AdvertKind kind, const std::string& unit) override;
   std::vector<AdvertEvent> TakeEvents() override;

@@ -73,8 +73,11 @@ void AdsManager::OnEvent(Unit& unit, const AdvertEvent& event) {
       OnHidden(unit);
       Load(unit);
       break;
-    case Initialised:
     case Displayed:
+      // A service may report a reward after its video has closed; that one is not this video's.
+      if (unit.kind == AdvertKind::Rewarded) videoCompleted_ = false;
+      break;
+    case Initialised:
     case Clicked:
       break;
   }

@@ -47,7 +47,9 @@ class ClipJob : public Job {
     const Seconds elapsed = now - pass_start_;
     const bool pass_over = HasElapsed(elapsed, clip_.length);
     Pose(clip_, pass_over ? clip_.length : elapsed);
-    while (next_event_ < clip_.events.size() && HasElapsed(elapsed, clip_.events[next_event_].time)) {
+    // An event may stop its own clip.
+    while (IsActive() && next_event_ < clip_.events.size() &&
+           HasElapsed(elapsed, clip_.events[next_event_].time)) {
       clip_.events[next_event_++].action();
     }
     if (!pass_over || !IsActive()) return;

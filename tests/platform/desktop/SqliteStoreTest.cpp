@@ -3,14 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <fstream>
 #include <set>
 
 #include "engine/core/Random.h"
+#include "support/KillMidway.h"
 #include "support/ScratchFolder.h"
 
 namespace vq {
@@ -111,26 +109,14 @@ TEST_F(SqliteStoreTest, AKillAtAnyMomentLeavesOneWholeWrite) {
   Random random(1);
   int last_count = 0;
   for (int round = 0; round < 25; ++round) {
-    int saved[2];
-    ASSERT_EQ(pipe(saved), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      alarm(30);
+    ASSERT_NO_FATAL_FAILURE(KillMidway(random, 20'000, [&](const auto& ready) {
       SqliteStore store(folder_);
       for (int count = last_count + 1;; ++count) {
         const std::string text = std::to_string(count);
         store.Write({{"count", text}, {"record", padded(text)}}, Normal);
-        if (count == last_count + 1) close(saved[1]);
+        ready();
       }
-    }
-    close(saved[1]);
-    char nothing = 0;
-    EXPECT_EQ(read(saved[0], &nothing, 1), 0);
-    close(saved[0]);
-    usleep(static_cast<useconds_t>(random.Range(0, 20'000)));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    }));
 
     SqliteStore store(folder_);
     ASSERT_FALSE(store.DamagedFile());
