@@ -132,18 +132,22 @@ class Renderer::Impl {
     software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
 
-  void Draw(const DrawList& list) {
+  SDL_Rect Draw(const DrawList& list) {
     MakeQuads(list);
-    DrawQuads(sdl_, quads_, viewport_.output.Sdl());
+    const SDL_Rect all = viewport_.output.Sdl();
+    DrawQuads(sdl_, quads_, all);
+    return all;
   }
 
-  void DrawChanges(const DrawList& list) {
+  SDL_Rect DrawChanges(const DrawList& list) {
     // A GPU's buffers take turns, so none of them holds the last frame.
     if (!software_) return Draw(list);
     // The last frame's textures outlive this one, so no new texture can pass for one of them.
     last_quads_.swap(quads_);
     MakeQuads(list);
-    DrawQuads(sdl_, quads_, ChangedArea(last_quads_, quads_));
+    const SDL_Rect changed = ChangedArea(last_quads_, quads_);
+    DrawQuads(sdl_, quads_, changed);
+    return changed;
   }
 
   [[nodiscard]] Vec2 ToCanvas(Vec2 pixel) const { return Viewport::Of(sdl_).ToCanvas(pixel); }
@@ -292,9 +296,9 @@ Renderer::Renderer(SDL_Renderer* sdl, const std::filesystem::path& asset_folder)
 
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& list) { impl_->Draw(list); }
+SDL_Rect Renderer::Draw(const DrawList& list) { return impl_->Draw(list); }
 
-void Renderer::DrawChanges(const DrawList& list) { impl_->DrawChanges(list); }
+SDL_Rect Renderer::DrawChanges(const DrawList& list) { return impl_->DrawChanges(list); }
 
 Vec2 Renderer::ToCanvas(float pixel_x, float pixel_y) const { return impl_->ToCanvas({pixel_x, pixel_y}); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_rect.h>
+
 #include <filesystem>
 #include <memory>
 
@@ -16,10 +18,11 @@ class Renderer {
   Renderer(SDL_Renderer* sdl, const std::filesystem::path& asset_folder);
   ~Renderer();
 
-  // Letterboxes the canvas into the current output size. The caller presents.
-  void Draw(const DrawList& list);
+  // Letterboxes the canvas into the current output size. The caller presents. Both give the pixels of the
+  // output that they drew.
+  SDL_Rect Draw(const DrawList& list);
   // The same, with less work, for an output that still holds the last frame.
-  void DrawChanges(const DrawList& list);
+  SDL_Rect DrawChanges(const DrawList& list);
 
   // From pixels of the output, origin at its upper left, to the canvas.
   [[nodiscard]] Vec2 ToCanvas(float pixel_x, float pixel_y) const;

@@ -108,9 +108,12 @@ std::vector<PointerEvent> Window::WaitForEvents(std::optional<std::chrono::milli
 
 void Window::Present(const DrawList& frame) {
   if (shown_ == frame) return;
-  shown_ ? renderer_->DrawChanges(frame) : renderer_->Draw(frame);
-  SDL_RenderPresent(sdl_.get());
+  const SDL_Rect drawn = shown_ ? renderer_->DrawChanges(frame) : renderer_->Draw(frame);
   shown_ = frame;
+  if (!software_) return SDL_RenderPresent(sdl_.get());
+  // The software renderer draws straight into the window's surface, so only what changed need be sent on.
+  SDL_RenderFlush(sdl_.get());
+  if (!SDL_RectEmpty(&drawn)) SDL_UpdateWindowSurfaceRects(window_.get(), &drawn, 1);
 }
 
 bool Window::IsMinimised() const {
@@ -131,6 +134,7 @@ void Window::CreateRenderer() {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(sdl_.get(), &info);
   if ((info.flags & SDL_RENDERER_ACCELERATED) != 0) SDL_RenderSetVSync(sdl_.get(), 1);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   renderer_.emplace(sdl_.get(), asset_folder_);
 }
 

@@ -52,6 +52,7 @@ class Window {
   Owned<SDL_Renderer, SDL_DestroyRenderer> sdl_;
   std::optional<Renderer> renderer_;
   std::optional<DrawList> shown_;  // none: the window needs drawing whatever the frame
+  bool software_ = false;          // drawing into the window's own surface
   bool pointer_down_ = false;
   bool closed_ = false;
 };
