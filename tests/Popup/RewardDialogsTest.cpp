@@ -125,6 +125,15 @@ TEST_F(RewardDialogsTest, AWatchedVideoDoublesTheBoxThoughTheGameEndsRightAfterI
   EXPECT_EQ(Record().numCoin, before + 200);
 }
 
+// Paid as the video closes, the doubling is still to be seen once the second's wait after it is over.
+TEST_F(RewardDialogsTest, TheDoubledRewardIsSeenWhenTheWaitAfterTheVideoIsOver) {
+  LaunchBare();
+  OpenBox(CConst::popup_path_openBoxXingxing, {{PropType::coin, 100}, {PropType::tMagnetInfinite, 900}});
+  ASSERT_TRUE(TapWhenReady("EventBtnVideo"));
+  Wait(1.6s);
+  EXPECT_TRUE(Shows("+30m"));
+}
+
 TEST_F(RewardDialogsTest, EveryRowOfEveryBoxHasItsIcons) {
   LaunchBare();
   for (const RewardTable* table :

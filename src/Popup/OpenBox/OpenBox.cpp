@@ -80,7 +80,7 @@ void OpenBox::EventBtnOpen() {
 
 void OpenBox::EventBtnVideo() {
   PlayClick();
-  OfferVideo(*this, advert_point_, [this] { PayDouble(); }, {});
+  OfferVideo(*this, advert_point_, [this] { PayDouble(); }, [this] { ShowDouble(); });
 }
 
 void OpenBox::EventBtnClaim() {
@@ -139,8 +139,11 @@ void OpenBox::PayDouble() {
   DataManager::Instance().PayOwed(parameters_.owed, kVideoRadio);
   EventManager::Instance().Emit(CConst::event_refresh_top);
   isVideo_ = true;
-  if (!IsOpen()) return Hide();
+}
 
+// Once the pause after the video is over, so that the doubling is seen.
+void OpenBox::ShowDouble() {
+  if (!IsOpen()) return Hide();
   nodeContinue_->SetActive(false);
   ResetReward();
   visit_.After(kDoubledTime, [this] { Hide(); });

@@ -29,6 +29,7 @@ class OpenBox : public PopupBase {
   void SpreadRewards();
   void Reveal(Node& node);
   void PayDouble();
+  void ShowDouble();
   Task<> PlayAniHide();
 
   const char* chest_clip_;
