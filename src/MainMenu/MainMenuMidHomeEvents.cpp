@@ -57,7 +57,7 @@ void MainMenuMidHome::RefreshEventEntries() {
   const Data& data = DataManager::Instance().data;
   Text& caption = home_right_springHike_->At("caption/label").Get<Text>();
   if (data.SpringData.joinBool) {
-    caption.SetText(TimeUntilEndOfDay(/*early_ms=*/1));
+    caption.SetText(TimeUntilEndOfDay(/*early_ms=*/1, GameManager::RaceDay()));
   } else if (caption.Key().empty()) {
     caption.SetKey(LangChars::springTitle);
   }

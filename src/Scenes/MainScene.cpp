@@ -16,31 +16,16 @@ namespace {
 constexpr Seconds kPauseBeforeLoad = 100ms;
 constexpr int kRaceSteps = 7;
 
-// The race page plays the pending step, and saves it.
-void EndRace(DataManager& state) {
-  SpringData& race = state.data.SpringData;
-  state.reLoginSpringEndBool = true;
-  // A pending elimination is no step climbed.
-  race.exit = race.myLevel + (race.exit ? 0 : race.add) < kRaceSteps;
-  race.add = 1;
-  race.beginTime = state.LocalMsSinceYear1();
-  if (race.exit) {
-    NativeCall::Instance().LogEvent(ConfigDot::dot_tianti3_chaoshi, {{"Value", state.data.boxData.level}});
-  }
-  GameManager::OpenRacePage();
-}
-
 // Settles a race that the last run left unfinished.
 void ReenterRace(DataManager& state) {
   Data& data = state.data;
   const SpringData& race = data.SpringData;
   // Cleared outside a race too, or it would end one that is joined before the next level.
   const bool abandoned = std::exchange(data.enterGame, false);
-  const bool day_over = race.joinTime != 0 && state.IsPastMidnight(race.joinTime);
   const bool unlocked = data.boxData.level >= CConst::levelRaceAtStake;
 
-  if (unlocked && race.joinBool && (abandoned || day_over)) {
-    EndRace(state);
+  if ((unlocked && race.joinBool && abandoned) || GameManager::IsRaceDayOver()) {
+    GameManager::EndRaceDay();
   } else if (race.joinBool && race.myLevel + race.add >= kRaceSteps) {
     GameManager::OpenRacePage();
   } else if (!unlocked) {
@@ -98,6 +83,29 @@ Task<> MainScene::WarmUp() {
   }
   objComplete_.ui = true;
   EnterMenuLayer();
+}
+
+// Start-up begins the day. When it turns while the game runs, the same steps follow: the allowances at once,
+// and what would change the level in play or the screen once the player is at rest on the home page.
+void MainScene::Update() {
+  DataManager& state = DataManager::Instance();
+  if (!objComplete_.data) return;
+  if (state.data.day != state.TodayNumber()) {
+    state.InitDay();
+    state.SetData();
+    dayTurned_ = true;
+  }
+  if (!dayTurned_ || !IsHomeAtRest()) return;
+  dayTurned_ = false;
+  state.InitChallenge();
+  state.SetData();
+  if (GameManager::IsRaceDayOver()) GameManager::EndRaceDay();
+}
+
+bool MainScene::IsHomeAtRest() {
+  const DataManager& state = DataManager::Instance();
+  return state.stateCur == StateGame::menu && !state.openSpringMain && PopupManager::Instance().IsIdle() &&
+         !GameManager::Instance().IsAwaitingAdvert();
 }
 
 void MainScene::EventBack_loadingComplete() {

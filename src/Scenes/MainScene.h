@@ -30,6 +30,8 @@ class MainScene : public Component {
   Task<> WarmUp();
   void EventBack_loadingComplete();
   void EnterMenuLayer();
+  void Update() override;
+  [[nodiscard]] static bool IsHomeAtRest();
 
   // Layers and listeners (MainSceneLayers.cpp).
   void ListenerRegist();
@@ -58,6 +60,7 @@ class MainScene : public Component {
   Ref<Node> nodeGame_;
   Ref<Node> nodeChallenge_;
   LoadingStatus objComplete_;
+  bool dayTurned_ = false;              // and the home page has not yet been at rest since
   Actor offers_{"MainScene's offers"};  // the loads of overlays that the board may call off before they show
 };
 

@@ -22,10 +22,14 @@ inline std::string FormatHours(int64_t seconds) {
   return fmt::format("{:02}:{}", seconds / 3600, FormatMinutes(seconds % 3600));
 }
 
-// "07:04:09", until `early_ms` before the local midnight.
+// "07:04:09", until `early_ms` before the local midnight that ends the day of the stamp `day`.
+inline std::string TimeUntilEndOfDay(int64_t early_ms, int64_t day) {
+  return FormatHours((DataManager::Instance().MsLeftInDayOf(day) - early_ms) / 1000);
+}
+
+// The same until the end of today.
 inline std::string TimeUntilEndOfDay(int64_t early_ms) {
-  const int64_t ms_today = DataManager::Instance().LocalMsSinceYear1() % kMsPerDay;
-  return FormatHours((kMsPerDay - early_ms - ms_today) / 1000);
+  return TimeUntilEndOfDay(early_ms, DataManager::Instance().NowMs());
 }
 
 }  // namespace vq

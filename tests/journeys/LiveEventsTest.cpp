@@ -359,6 +359,134 @@ TEST_P(LiveEventsTest, TheRaceEndsAtTheLocalMidnight) {
   }
 }
 
+// While the game runs through midnight, the countdowns stop at zero and the race then ends as a launch
+// would end it, on the home page and on the race page alike.
+TEST_P(LiveEventsTest, TheRaceEndsAtMidnightWhileTheGameRuns) {
+  for (const bool on_page : {false, true}) {
+    SCOPED_TRACE(on_page);
+    SetClock(24 * kHour - 40'000);
+    SaveRace(22, 3, 70);
+    SaveHome(22);
+    Launch();
+    ASSERT_TRUE(WaitFor([this] { return CanTap("ClickSpringHike"); }));
+    if (on_page) {
+      ASSERT_TRUE(Tap("ClickSpringHike"));
+      ASSERT_TRUE(WaitForPage());
+    }
+    ASSERT_LT(world.clock.unix_milliseconds, Local(24 * kHour - 10'000));
+    EXPECT_TRUE(
+        std::ranges::any_of(Texts(), [](const std::string& text) { return text.starts_with("00:00:"); }));
+
+    bool wrapped = false;
+    on_frame = [&] {
+      wrapped =
+          wrapped || std::ranges::any_of(Texts(), [](const auto& text) { return text.starts_with("23:5"); });
+    };
+    ASSERT_TRUE(WaitFor([this] { return TheRace().exit && HasOverlay("mainSpring"); }, 60s));
+    EXPECT_GE(world.clock.unix_milliseconds, Local(24 * kHour));
+    EXPECT_TRUE(WaitFor([this] { return !HasOverlay("mainSpring"); }));
+    on_frame = {};
+    EXPECT_FALSE(wrapped);
+    EXPECT_FALSE(TheRace().joinBool);
+    EXPECT_EQ(AnalyticsEvents("dot_tianti3_chaoshi"), 1);
+    world.analytics.events.clear();
+    // The page then starts the home page's day again, which invites the player to today's race.
+    EXPECT_TRUE(WaitForDialog("springHike"));
+  }
+}
+
+// A level that is being played at midnight is played out. Its win climbs no step of the race that ended
+// with the day, and the race's end is shown when the player comes home.
+TEST_P(LiveEventsTest, ALevelWonAfterMidnightClimbsNoStep) {
+  SetClock(24 * kHour - 20'000);
+  SaveRace(22, 3, 70);
+  Launch();
+  ASSERT_TRUE(WaitForPlay());
+  ASSERT_TRUE(WaitFor([this] { return world.clock.unix_milliseconds > Local(24 * kHour); }));
+  EXPECT_FALSE(HasOverlay("mainSpring"));
+  TestPlayer(*this).Play();
+  ASSERT_TRUE(WaitForDialog("GameWin"));
+  EXPECT_FALSE(HasOverlay("mainSpring"));
+  EXPECT_EQ(TheRace().myLevel + TheRace().add, 3);
+  EXPECT_EQ(Record().boxData.level, 23);
+
+  ASSERT_TRUE(TapWhenReady("EventBtnExit"));
+  ASSERT_TRUE(WaitForPage());
+  EXPECT_TRUE(TheRace().exit);
+  ASSERT_TRUE(WaitFor([this] { return !HasOverlay("mainSpring"); }));
+  EXPECT_FALSE(TheRace().joinBool);
+  EXPECT_EQ(TheRace().myLevel, 0);
+  EXPECT_EQ(AnalyticsEvents("dot_tianti3_chaoshi"), 1);
+  LaunchBare();
+  EXPECT_EQ(Record().boxData.level, 23);
+}
+
+// The day turns on the home page: the next win is a floor of today's attempt, or of none while yesterday's
+// gift waits to be claimed.
+TEST_P(LiveEventsTest, ATowerFloorCountsOnTheDayItIsWon) {
+  for (const int floors : {1, 2}) {
+    SCOPED_TRACE(floors);
+    SetClock(8 * kHour);
+    SaveHome(11);
+    Launch();
+    OpenTower();
+    ASSERT_TRUE(TapWhenReady("ClickPlay"));
+    for (int floor = 1; floor <= floors; ++floor) {
+      ASSERT_TRUE(TapWhenReady("EventBtnSure"));
+      WinLevel();
+      ASSERT_EQ(Tower().myLevel + Tower().add, floor);
+      ASSERT_TRUE(TapWhenReady(floor < floors ? "EventBtnNext" : "EventBtnExit"));
+    }
+    ASSERT_TRUE(WaitFor([this] { return Screen() == "menu" && Dialog().empty(); }));
+    ArriveHome();
+
+    world.clock.unix_milliseconds += kMsPerDay;
+    ASSERT_TRUE(TapWhenReady("EventBtnHomeStart2"));
+    ASSERT_TRUE(TapWhenReady("EventBtnSure"));
+    WinLevel();
+    ASSERT_TRUE(WaitForDialog("GameWin"));
+    if (floors == 1) {
+      EXPECT_TRUE(State().IsSameDay(Tower().joinTime));
+      EXPECT_TRUE(Tower().joinBool);
+      EXPECT_EQ(Tower().myLevel + Tower().add, 1);
+    } else {
+      EXPECT_FALSE(Tower().joinBool);
+      EXPECT_TRUE(Tower().haveGiftpack);
+      EXPECT_EQ(Tower().myLevel + Tower().add, 2);
+      EXPECT_EQ(AnalyticsEvents("dot_Ta_this_reward_otherDay"), 1);
+    }
+  }
+}
+
+// A challenge level that is being played at midnight is won for the day that was chosen. The day's free
+// videos come back at once; the challenge's today moves on once the player is home.
+TEST_P(LiveEventsTest, ADayTurnsWhileAChallengeLevelIsPlayed) {
+  SetClock(24 * kHour - 60'000);
+  SaveHome(21);
+  EditSave([](Data& data) { data.boxData.timesCoin.count = data.boxData.timesLive.count = 0; });
+  Launch();
+  DeclineInvitation();
+  ASSERT_TRUE(TapWhenReady("EventBtnHomeChallenge"));
+  ASSERT_TRUE(TapWhenReady("EventBtnGift"));
+  ASSERT_TRUE(WaitFor([this] { return Shows("Play June 11"); }));
+  ASSERT_TRUE(TapWhenReady("EventBtnPlay"));
+  ASSERT_TRUE(WaitForPlay());
+  ASSERT_TRUE(WaitFor([this] { return world.clock.unix_milliseconds > Local(24 * kHour); }, 60s));
+  EXPECT_EQ(Record().boxData.timesCoin.count, 20);
+  EXPECT_EQ(Record().boxData.timesLive.count, 20);
+  EXPECT_EQ(Record().challengeData.about.dayMonth, 11);
+
+  TestPlayer(*this).Play();
+  ASSERT_TRUE(TapWhenReady("EventBtnExit"));
+  ASSERT_TRUE(WaitForDialog("Challenge"));
+  EXPECT_EQ(State().GetChallengeData(2025, 6).objDay.at(11).state, ChallengeState::already);
+  EXPECT_EQ(State().GetChallengeData(2025, 6).objDay.at(12).state, ChallengeState::notplay);
+  EXPECT_TRUE(Shows("Play June 12"));
+  PopupManager::Instance().Hide();
+  ASSERT_TRUE(WaitFor([] { return Record().challengeData.about.dayMonth == 12; }));
+  EXPECT_EQ(Record().challengeData.about.dayTotal, kJune11 + 1);
+}
+
 TEST_P(LiveEventsTest, ATowerGiftHoldsTheNextDayUntilItIsClaimed) {
   SaveHome(11);
   Launch();

@@ -5,6 +5,7 @@
 #include "Popup/SpringHike/RaceRules.h"
 #include "Popup/SpringHike/RaceViews.h"
 #include "config/CConst.h"
+#include "config/flow/GameManager.h"
 #include "config/records/Options.h"
 #include "config/state/DataManager.h"
 #include "engine/Engine.h"
@@ -83,7 +84,11 @@ void mainSpring::Awake() {
 
 void mainSpring::Start() { Show({}); }
 
-void mainSpring::Update() { timeLab_->SetText(TimeUntilEndOfDay(/*early_ms=*/1)); }
+// An idle page gives way to the one that ends the race with its day.
+void mainSpring::Update() {
+  timeLab_->SetText(TimeUntilEndOfDay(/*early_ms=*/1, GameManager::RaceDay()));
+  if (!pending_ && !IsAtTop() && GameManager::IsRaceDayOver()) Leave();
+}
 
 void mainSpring::ShowBefore(const std::any& /*options*/) {
   DataManager& state = DataManager::Instance();

@@ -15,6 +15,7 @@ constexpr const char* kPointStart = "start";
 constexpr const char* kPointBackHome = "backhome";
 constexpr const char* kPointCloseDialog = "closePop";
 constexpr int kLivesToRestart = 2;  // one to lose, and one to play with
+constexpr int kRaceSteps = 7;
 
 struct Level {
   int number = 0;
@@ -159,6 +160,35 @@ void GameManager::LeaveRace() {
   race.exit = true;
   race.add = 1;
   race.beginTime = 0;
+  OpenRacePage();
+}
+
+bool GameManager::IsRaceDayOver() {
+  const DataManager& state = DataManager::Instance();
+  const Data& data = state.data;
+  const SpringData& race = data.SpringData;
+  return data.boxData.level >= CConst::levelRaceAtStake && race.joinBool && race.joinTime != 0 &&
+         state.IsPastMidnight(race.joinTime);
+}
+
+std::int64_t GameManager::RaceDay() {
+  const DataManager& state = DataManager::Instance();
+  const Data& data = state.data;
+  const bool at_stake = data.boxData.level >= CConst::levelRaceAtStake && data.SpringData.joinTime != 0;
+  return at_stake ? data.SpringData.joinTime : state.NowMs();
+}
+
+void GameManager::EndRaceDay() {
+  DataManager& state = DataManager::Instance();
+  SpringData& race = state.data.SpringData;
+  state.reLoginSpringEndBool = true;
+  // A pending elimination is no step climbed.
+  race.exit = race.myLevel + (race.exit ? 0 : race.add) < kRaceSteps;
+  race.add = 1;
+  race.beginTime = state.LocalMsSinceYear1();
+  if (race.exit) {
+    NativeCall::Instance().LogEvent(ConfigDot::dot_tianti3_chaoshi, {{"Value", state.data.boxData.level}});
+  }
   OpenRacePage();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "config/records/Options.h"
@@ -48,6 +49,14 @@ class GameManager : public Service<GameManager>, public Actor {
   static void OpenRacePage();
   // Makes the race's pending step the player's elimination, which the race page plays and saves.
   static void LeaveRace();
+  // Whether the race that the player is in ended with the local day on which it was joined. Only a race
+  // that is at stake ends with its day.
+  [[nodiscard]] static bool IsRaceDayOver();
+  // A stamp on the local day at whose end the player's race ends.
+  [[nodiscard]] static std::int64_t RaceDay();
+  // Ends the race as its day ends: a step that has been climbed to the top is still won, and anything else
+  // is the player's elimination. The race page plays it, saves it and then runs the home's start again.
+  static void EndRaceDay();
 
  private:
   void AfterAdvert(const char* point, std::function<void()> proceed);

@@ -193,6 +193,8 @@ class DataManager : public Service<DataManager> {
   bool IsSameDay(std::int64_t timestamp) const;
   bool IsPastMidnight(std::int64_t timestamp) const;
   bool IsTimestampInTimeRange(std::int64_t timestamp) const;  // today, from 07:00 to 23:00
+  // From now until the local midnight that ends the day of the stamp; negative once that has passed.
+  std::int64_t MsLeftInDayOf(std::int64_t timestamp) const;
 
   // These three read stamps on the UTC calendar.
   static bool AreNotInSameDay(std::int64_t timestamp1, std::int64_t timestamp2);
@@ -201,6 +203,11 @@ class DataManager : public Service<DataManager> {
 
   // More than 90 minutes, despite its name.
   bool HasPassedTwoHours(std::int64_t startTimeStamp) const;
+
+  // The first start of a local day refills the daily allowances. These two do not save.
+  void InitDay();
+  // Makes today the challenge's day, which the calendar moves to the day chosen to play.
+  void InitChallenge();
 
   // --- The daily challenge and the tower (DataManagerDays.cpp) ---
 
@@ -268,8 +275,6 @@ class DataManager : public Service<DataManager> {
 
   void LoadRecord();
   void Save(bool synced);
-  void InitDay();
-  void InitChallenge();
   void InitLevelData();
   void InitLanguage();
   void ApplyLanguage();

@@ -53,6 +53,13 @@ bool DataManager::IsTimestampInTimeRange(std::int64_t timestamp) const {
   return IsSameDay(timestamp) && time_of_day >= kTowerOpensMs && time_of_day <= kTowerClosesMs;
 }
 
+std::int64_t DataManager::MsLeftInDayOf(std::int64_t timestamp) const {
+  const std::int64_t now = NowMs();
+  const std::int64_t days_on =
+      Calendar::LocalDay(platform_.clock, timestamp) - Calendar::LocalDay(platform_.clock, now);
+  return (days_on + 1) * kMsPerDay - Calendar::LocalMsSinceYear1(platform_.clock, now) % kMsPerDay;
+}
+
 bool DataManager::AreNotInSameDay(std::int64_t timestamp1, std::int64_t timestamp2) {
   return Calendar::UtcDay(timestamp1) != Calendar::UtcDay(timestamp2);
 }

@@ -1,5 +1,6 @@
 #include "config/CConst.h"
 #include "config/bridge/NativeCall.h"
+#include "config/flow/GameManager.h"
 #include "games/GameBox/GameBox.h"
 #include "kit/manager/EventManager.h"
 #include "kit/manager/popupManager/PopupManager.h"
@@ -43,7 +44,9 @@ void GameBox::GameStageFail(FinishType type) {
 void GameBox::WinLevel() {
   if (IsFinished()) return;
   DataManager& state = DataManager::Instance();
-  if (!state.data.SpringData.joinBool) return PlayAniGameOver(FinishType::win);
+  // A race that has ended with its day climbs no more.
+  if (!state.data.SpringData.joinBool || GameManager::IsRaceDayOver())
+    return PlayAniGameOver(FinishType::win);
   StopPlay(Stage::WinHeld);
   state.HoldRaceWin(GetWinParam());
   if (!std::exchange(state.openSpringMain, true))
@@ -92,6 +95,9 @@ void GameBox::BookEventWins() {
   if (multi.joinBool && !state.enterChallengeBool) ++(multi.add != 0 ? multi.myLevel : multi.add);
 
   TowerData& tower = state.data.towerData;
+  // The floor counts for the day on which it is won, which the day check may make a new attempt or hold.
+  if (tower.joinBool && state.IsPastMidnight(tower.joinTime))
+    EventManager::Instance().Emit(CConst::event_init_towerType);
   if (tower.joinBool && state.IsTimestampInTimeRange(state.NowMs())) {
     ++tower.add;
     state.InitTowerBoxType(tower.myLevel + tower.add);
