@@ -283,6 +283,36 @@ TEST_F(ShopTest, TheLevelsShopStaysOpenAndDropsWhatIsOwned) {
   EXPECT_FALSE(ShownBoard()->IsPaused());
 }
 
+TEST_F(ShopTest, ARevealInALevelHoldsItsClockAndLeavesAPauseToItsDialog) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "over the pause dialog" : "over the board");
+    Prepare(4);
+    Launch();
+    ASSERT_TRUE(TapWhenReady("EventBtnHomeStart2"));
+    ASSERT_TRUE(WaitForPlay());
+    if (paused) ASSERT_TRUE(Tap("EventBtnSetting"));
+    const GameBox& board = *ShownBoard();
+    world.java.Post("BuySucc", "gold1");
+    Step();
+    const int left = board.Clock().count;
+    ASSERT_TRUE(WaitForDialog("OpenBoxShop"));
+    ASSERT_TRUE(
+        WaitFor([] { return !PopupManager::Instance().IsRequested(CConst::popup_path_openBoxShop); }));
+    Step();
+    EXPECT_EQ(board.Clock().count, left);
+    EXPECT_EQ(board.IsPaused(), paused);
+    if (paused) {
+      ASSERT_TRUE(WaitForDialog("SettingGame"));
+      Wait(2s);
+      EXPECT_EQ(board.Clock().count, left);
+      ASSERT_TRUE(Tap("EventPauseBtnResume"));
+      ASSERT_TRUE(DialogsEnd());
+    }
+    Wait(2s);
+    EXPECT_LT(board.Clock().count, left);
+  }
+}
+
 TEST_F(ShopTest, PurchasesThatCrowdEachOtherAreEachCreditedOnce) {
   Prepare(4);
   LaunchToShop();
