@@ -215,6 +215,36 @@ TEST_F(ShopTest, AnOfferAnsweredOnlyInTheNextRunStillBringsItsCoins) {
       std::ranges::any_of(world.http.urls, [](const auto& url) { return url.ends_with("setRevenue=5.99"); }));
 }
 
+TEST_F(ShopTest, NoAdsFromTheShopPagePaysNoCoinsAfterAnOfferThatDidNotSell) {
+  struct Case {
+    Purchase answer;
+    bool relaunch;
+    const char* name;
+  };
+  for (const auto& [answer, relaunch, name] : {Case{Purchase::Cancel, false, "cancelled"},
+                                               {Purchase::Fail, true, "failed, then a relaunch"},
+                                               {Purchase::Silent, true, "unanswered, then a relaunch"}}) {
+    SCOPED_TRACE(name);
+    Prepare(7);
+    Launch();
+    world.java.purchase = answer;
+    ASSERT_TRUE(TapWhenReady("ClickNoAdsBtn"));
+    ASSERT_TRUE(TapWhenReady("EventCell"));
+    Wait(1s);
+    if (relaunch) {
+      LaunchToShop();
+    } else {
+      ASSERT_TRUE(Tap("Close"));
+      ASSERT_TRUE(DialogsEnd());
+      TurnToPage(0);
+    }
+    world.java.calls.clear();
+    world.java.purchase = Purchase::Ok;
+    TapCell(kNoads);
+    ExpectSale({kNoads, "noads", "$5.99", {}});
+  }
+}
+
 TEST_F(ShopTest, ACancelledOrFailedPurchaseCreditsNothingAndCanBeTriedAgain) {
   Prepare(4);
   LaunchToShop();
