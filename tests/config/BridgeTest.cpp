@@ -163,6 +163,22 @@ TEST_F(BridgeTest, NoadsHidesTheBannerAndCarriesCoinsOnlyFromAnOffer) {
   EXPECT_EQ(Record().numCoin, 300);
 }
 
+TEST_F(BridgeTest, TheOffersCoinsGoOnlyWithTheAnswerToItsOwnPurchase) {
+  using enum ScriptedJava::Purchase;
+  for (const auto& [answer, name] : {std::pair{Ok, "sold"}, {Cancel, "cancelled"}, {Fail, "failed"}}) {
+    SCOPED_TRACE(name);
+    world.java.purchase = answer;
+    const int64_t coins = Record().numCoin;
+    Bridge().BuyNoadsOffer();
+    Deliver({});
+    EXPECT_EQ(Record().numCoin, coins + (answer == Ok ? 200 : 0));
+
+    LaunchBare();
+    Deliver({{"BuySucc", "noads"}});
+    EXPECT_EQ(Record().numCoin, coins + (answer == Ok ? 200 : 0));
+  }
+}
+
 TEST(SyncedSave, IsMadeForAPurchaseAndNothingElse) {
   struct Store : SettingsStore {
     std::optional<std::string> Get(std::string_view) override { return std::nullopt; }

@@ -215,6 +215,36 @@ TEST_F(ShopTest, AnOfferAnsweredOnlyInTheNextRunStillBringsItsCoins) {
       std::ranges::any_of(world.http.urls, [](const auto& url) { return url.ends_with("setRevenue=5.99"); }));
 }
 
+TEST_F(ShopTest, NoAdsFromTheShopPagePaysNoCoinsAfterAnOfferThatDidNotSell) {
+  struct Case {
+    Purchase answer;
+    bool relaunch;
+    const char* name;
+  };
+  for (const auto& [answer, relaunch, name] : {Case{Purchase::Cancel, false, "cancelled"},
+                                               {Purchase::Fail, true, "failed, then a relaunch"},
+                                               {Purchase::Silent, true, "unanswered, then a relaunch"}}) {
+    SCOPED_TRACE(name);
+    Prepare(7);
+    Launch();
+    world.java.purchase = answer;
+    ASSERT_TRUE(TapWhenReady("ClickNoAdsBtn"));
+    ASSERT_TRUE(TapWhenReady("EventCell"));
+    Wait(1s);
+    if (relaunch) {
+      LaunchToShop();
+    } else {
+      ASSERT_TRUE(Tap("Close"));
+      ASSERT_TRUE(DialogsEnd());
+      TurnToPage(0);
+    }
+    world.java.calls.clear();
+    world.java.purchase = Purchase::Ok;
+    TapCell(kNoads);
+    ExpectSale({kNoads, "noads", "$5.99", {}});
+  }
+}
+
 TEST_F(ShopTest, ACancelledOrFailedPurchaseCreditsNothingAndCanBeTriedAgain) {
   Prepare(4);
   LaunchToShop();
@@ -281,6 +311,36 @@ TEST_F(ShopTest, TheLevelsShopStaysOpenAndDropsWhatIsOwned) {
   ASSERT_TRUE(Tap("EventBtnExit"));
   ASSERT_TRUE(DialogsEnd());
   EXPECT_FALSE(ShownBoard()->IsPaused());
+}
+
+TEST_F(ShopTest, ARevealInALevelHoldsItsClockAndLeavesAPauseToItsDialog) {
+  for (const bool paused : {false, true}) {
+    SCOPED_TRACE(paused ? "over the pause dialog" : "over the board");
+    Prepare(4);
+    Launch();
+    ASSERT_TRUE(TapWhenReady("EventBtnHomeStart2"));
+    ASSERT_TRUE(WaitForPlay());
+    if (paused) ASSERT_TRUE(Tap("EventBtnSetting"));
+    const GameBox& board = *ShownBoard();
+    world.java.Post("BuySucc", "gold1");
+    Step();
+    const int left = board.Clock().count;
+    ASSERT_TRUE(WaitForDialog("OpenBoxShop"));
+    ASSERT_TRUE(
+        WaitFor([] { return !PopupManager::Instance().IsRequested(CConst::popup_path_openBoxShop); }));
+    Step();
+    EXPECT_EQ(board.Clock().count, left);
+    EXPECT_EQ(board.IsPaused(), paused);
+    if (paused) {
+      ASSERT_TRUE(WaitForDialog("SettingGame"));
+      Wait(2s);
+      EXPECT_EQ(board.Clock().count, left);
+      ASSERT_TRUE(Tap("EventPauseBtnResume"));
+      ASSERT_TRUE(DialogsEnd());
+    }
+    Wait(2s);
+    EXPECT_LT(board.Clock().count, left);
+  }
 }
 
 TEST_F(ShopTest, PurchasesThatCrowdEachOtherAreEachCreditedOnce) {

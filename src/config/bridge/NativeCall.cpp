@@ -33,8 +33,15 @@ std::string Amount(const BuyCfg& product) {
   return price;
 }
 
+// The no-ads offer's coins belong to the purchase that it started, and to no later one.
+void MarkNoadsOffer(bool taken) {
+  DataManager& state = DataManager::Instance();
+  if (std::exchange(state.data.noadsOfferTaken, taken) != taken) state.SetData();
+}
+
 void EndPurchase(const char* notice) {
   DataManager::Instance().shopClickBool = false;
+  MarkNoadsOffer(false);
   ShowNotice(notice);
 }
 
@@ -152,13 +159,14 @@ void NativeCall::BuyItem(const BuyCfg& buyCfg) {
   }
 }
 
-void NativeCall::BuyItem(BuyKey key) { BuyItem(DataManager::Instance().GetProduct(key)); }
+void NativeCall::BuyItem(BuyKey key) {
+  if (key == BuyKey::noads) MarkNoadsOffer(false);
+  BuyItem(DataManager::Instance().GetProduct(key));
+}
 
 void NativeCall::BuyNoadsOffer() {
-  DataManager& state = DataManager::Instance();
-  state.data.noadsOfferTaken = true;
-  state.SetData();
-  BuyItem(BuyKey::noads);
+  MarkNoadsOffer(true);
+  BuyItem(DataManager::Instance().GetProduct(BuyKey::noads));
 }
 
 void NativeCall::BuySucc(const std::string& keyString) {
@@ -172,6 +180,8 @@ void NativeCall::BuySucc(const std::string& keyString) {
     return;
   }
   const BuyCfg product = state.GetProduct(*key);
+  // The offer's purchase, if it was one, ends here; the credit saves that with the coins.
+  if (*key == BuyKey::noads) state.data.noadsOfferTaken = false;
   state.CreditPurchase(product);
   if (*key == BuyKey::noads) CloseBanner();
   PopupManager::Instance().Show(CConst::popup_path_openBoxShop, product,

@@ -122,6 +122,7 @@ void GameBox::ClearObject() {
   passesDue_ = 0;
   stage_ = Stage::Playing;
   isLock_ = true;
+  pausedByReveal_ = false;
   maskBottom_->SetActive(false);
   SetHammerArmed(false);
   SetIceHide();
@@ -145,11 +146,13 @@ void GameBox::GamePause() {
   CloseOffers();
   streakUnlock_.Cancel();
   isLock_ = true;
+  pausedByReveal_ = false;
 }
 
 void GameBox::GameResume() {
   if (IsFinished()) return;
   isLock_ = false;
+  pausedByReveal_ = false;
   LongTImeTip();
   // A paused board holds its offer back.
   if (IsStuck(board_)) CheckRetSoon();

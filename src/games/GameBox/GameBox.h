@@ -158,7 +158,12 @@ class GameBox : public Component {
   void UsePropWins();
 
   // --- The clock and the end of a level (GameBoxEnd.cpp) ---
-  void Update() override { CycleTime(kFrameTime); }
+  void Update() override {
+    HoldUnderReveal();
+    CycleTime(kFrameTime);
+  }
+  // A purchase's reveal covers the board: pauses a running one, and resumes it only if the reveal paused it.
+  void HoldUnderReveal();
   void CycleTime(Seconds dt);
   // The board has been cleared. Only the first call counts.
   void WinLevel();
@@ -206,8 +211,9 @@ class GameBox : public Component {
   GameTime timeGame_;
   std::int64_t passTime_ = 0;  // Unix ms of the deal
   Stage stage_ = Stage::Playing;
-  bool isLock_ = true;         // paused: the clock stands still, but goods can be dragged
-  bool isHammerLock_ = false;  // the hammer is armed
+  bool isLock_ = true;           // paused: the clock stands still, but goods can be dragged
+  bool pausedByReveal_ = false;  // the reveal paused the board, and nothing has paused or resumed it since
+  bool isHammerLock_ = false;    // the hammer is armed
   std::optional<Hold> hold_;
   Seconds pressesFrom_{};  // the game time before which a press picks up nothing
   int passesDue_ = 0;      // calls of CheckRet and UpdateEmptyArr that are waiting

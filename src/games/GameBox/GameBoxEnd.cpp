@@ -19,6 +19,16 @@ bool IsGoodsBoxDue(const DataManager& state) {
 
 }  // namespace
 
+void GameBox::HoldUnderReveal() {
+  const bool revealed = PopupManager::Instance().IsRequested(CConst::popup_path_openBoxShop);
+  if (revealed && !isLock_) {
+    GamePause();
+    pausedByReveal_ = true;
+  } else if (!revealed && pausedByReveal_) {
+    GameResume();
+  }
+}
+
 void GameBox::CycleTime(Seconds dt) {
   if (isLock_ || IsFinished() || board_.goods.empty()) return;
   timeGame_.cur += dt;
