@@ -34,6 +34,9 @@ class App {
   void PointerCancel() { engine_.GetPointer().Cancel(); }
   void Wheel(Vec2 at, float notches) { Pointer::Wheel(at, notches); }
 
+  // The setting that holds the player's record when the load could not read it; empty otherwise.
+  [[nodiscard]] const std::string& UnreadableRecord() const { return data_.UnreadableRecord(); }
+
  private:
   Platform platform_;
   Engine engine_;

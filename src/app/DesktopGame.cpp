@@ -1,5 +1,7 @@
 #include "app/DesktopGame.h"
 
+#include <fmt/core.h>
+
 #include <random>
 
 #include "config/tables/ConfigBuyItemData.h"
@@ -29,6 +31,7 @@ DesktopGame::DesktopGame(SqliteStore& store, const std::filesystem::path& asset_
             .config = BuildConfig::Compiled(),
             .asset_folder = asset_folder,
             .seed = std::random_device()()}),
+      save_file_(store.File()),
       painter_(frame_, [](const std::string& address) { return Catalogue::Instance().FindSprite(address); }) {
   if (const auto& damaged = store.DamagedFile()) {
     notice_.emplace(
@@ -54,6 +57,7 @@ void DesktopGame::Step() {
     sheet->Step();
   } else {
     app_.Step();
+    NoticeUnreadableRecord();
   }
 }
 
@@ -63,6 +67,17 @@ const DrawList& DesktopGame::Draw() {
   adverts_.DrawBanner(painter_);
   if (const Sheet* sheet = OpenSheet()) sheet->Draw(painter_);
   return frame_;
+}
+
+// Once: the notice stays in place when it is closed. A damaged file leaves no record to be unreadable.
+void DesktopGame::NoticeUnreadableRecord() {
+  const std::string& kept = app_.UnreadableRecord();
+  if (notice_ || kept.empty()) return;
+  notice_.emplace(
+      "Damaged Save",
+      fmt::format("Your saved game could not be read, so a new game begins. The old one has been kept "
+                  "in the setting \"{}\" of this file:\n\n{}",
+                  kept, save_file_.string()));
 }
 
 Sheet* DesktopGame::OpenSheet() {

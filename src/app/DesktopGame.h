@@ -28,6 +28,8 @@ class DesktopGame final : public WindowContent {
 
  private:
   Sheet* OpenSheet();
+  // The record is read during the first frames, after the notice of a damaged file would have been raised.
+  void NoticeUnreadableRecord();
 
   SystemClock clock_;
   CurlHttpClient http_;
@@ -37,6 +39,7 @@ class DesktopGame final : public WindowContent {
   MixerAudio audio_;
   App app_;
 
+  std::filesystem::path save_file_;
   std::optional<NoticeSheet> notice_;
   DrawList frame_;
   Painter painter_;

@@ -120,6 +120,24 @@ TEST_F(LevelDialogsTest, SettingsSwitchTheMusicAndTheLanguage) {
   EXPECT_EQ(Record().langCur, LangFile::jp);
 }
 
+TEST_F(LevelDialogsTest, TheTermsAndPrivacyButtonsTakeTapsOnlyInABuildThatKnowsTheSite) {
+  for (const std::string site : {"", "https://site.test"}) {
+    SCOPED_TRACE(site);
+    world.config.site_address = site;
+    LaunchBare();
+    Open(CConst::popup_path_settingHome);
+    for (const char* handler : {"EventBtnService", "EventBtnPolicy"}) {
+      EXPECT_EQ(CanTap(handler), !site.empty()) << handler;
+      EXPECT_EQ(Tap(handler), !site.empty()) << handler;
+    }
+    EXPECT_EQ(JavaCalls("openURL"), site.empty() ? 0 : 2);
+  }
+  for (const char* page : {"/Service.html", "/Policy.html"}) {
+    EXPECT_THAT(world.java.calls,
+                testing::Contains(ScriptedJava::Call{"openURL", "https://site.test" + std::string(page)}));
+  }
+}
+
 TEST_F(LevelDialogsTest, ChallengeChestsArePaidOnceHoweverTheirFlightEnds) {
   enum Ending { kKilled, kClosed, kLanded };
   for (const Ending ending : {kKilled, kClosed, kLanded}) {

@@ -126,11 +126,20 @@ TEST_F(SaveTest, AnUnreadableTextIsKeptAndCostsOnlyItsOwnSetting) {
       LaunchBare();
       EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(key + "_unreadable")));
       EXPECT_EQ(Store().Get(key + "_unreadable"), broken);
+      EXPECT_EQ(State().UnreadableRecord(), key == "gameData" ? "gameData_unreadable" : "");
       EXPECT_EQ(Record().numCoin, key == "gameData" ? 100 : 500);
       EXPECT_EQ(Record().challengeData.date.empty(), key == "gameData_challenge");
       EXPECT_EQ(Record().shopLimit.empty(), key == "gameData_extra");
     }
   }
+}
+
+TEST_F(SaveTest, AMissingOrReadableRecordIsNotReportedAsLost) {
+  LaunchBare();
+  EXPECT_EQ(State().UnreadableRecord(), "");
+  LaunchBare();
+  ASSERT_TRUE(Store().Get("gameData"));
+  EXPECT_EQ(State().UnreadableRecord(), "");
 }
 
 TEST_F(SaveTest, AFieldOfTheWrongTypeTakesItsNewValueAndTheRestIsKept) {

@@ -1,3 +1,4 @@
+#include "config/records/Options.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Text.h"
@@ -126,6 +127,29 @@ TEST_F(PopupTest, ASuspendedDialogThatClosesItselfLeavesTheCurrentOneAlone) {
   Wait(1s);
   EXPECT_EQ(Dialog(), "Sample");
   EXPECT_EQ(Drain(), "+A!A+U~A!U-A-U");
+}
+
+TEST_F(PopupTest, OptionsOfAnotherTypeAreLoggedAndTheDialogGoesOnWithItsDefault) {
+  struct Case {
+    std::any options;
+    std::vector<std::string> errors;
+  };
+  const Case cases[] = {
+      {Options_getCoins{},
+       {"The dialog GetLives was given options of type vq::Options_getCoins where it reads "
+        "vq::Options_getLives; it goes on with a default record."}},
+      {Options_getLives{.type = FromState::fromFail}, {}},
+      {std::any(), {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    Popups().Show(CConst::popup_path_getLives, test.options, {.mode = PopupCacheMode::Frequent});
+    Wait(0.6s);
+    EXPECT_EQ(Dialog(), "GetLives");
+    EXPECT_EQ(TakeErrors(), test.errors);
+    Popups().Hide();
+    Wait(1s);
+  }
 }
 
 TEST_F(PopupTest, RandomRequestsAlwaysDrain) {

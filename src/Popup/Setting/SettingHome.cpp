@@ -3,6 +3,8 @@
 #include "config/CConst.h"
 #include "config/bridge/NativeCall.h"
 #include "config/state/DataManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "kit/manager/EventManager.h"
 
 namespace vq {
@@ -22,6 +24,8 @@ void SettingHome::Bind(Binder& bind) {
   bind.Field("nodeSetting", nodeSetting_);
   bind.Field("nodeLanguage", nodeLanguage_);
   bind.Field("arrLanguageNode", arrLanguageNode_);
+  bind.Field("btnService", btnService_);
+  bind.Field("btnPolicy", btnPolicy_);
   bind.Handler("EventSettingBtnLanguage", this, &SettingHome::EventSettingBtnLanguage);
   bind.Handler("EventSettingBtnExit", this, &SettingHome::EventSettingBtnExit);
   bind.Handler("EventLanguageBtnExit", this, &SettingHome::EventLanguageBtnExit);
@@ -34,7 +38,15 @@ void SettingHome::Bind(Binder& bind) {
                [](SettingHome*) { NativeCall::Instance().OpenServiceAndPolicy(NativeCall::kPolicyPage); });
 }
 
-void SettingHome::ShowBefore(const std::any& /*options*/) { SettingUI(); }
+void SettingHome::ShowBefore(const std::any& /*options*/) {
+  // A build that does not know the maker's site has no pages to open.
+  const bool has_site = NativeCall::Instance().HasSite();
+  for (const Ref<Node>& button : {btnService_, btnPolicy_}) {
+    button->Get<Button>().SetInteractable(has_site);
+    button->Get<Image>().SetTint(has_site ? Color{} : kGreyed);
+  }
+  SettingUI();
+}
 
 void SettingHome::EventSettingBtnLanguage() {
   if (AcceptTap()) SetLanguageUI();

@@ -22,6 +22,8 @@ class SettingHome : public SettingDialog {
   Ref<Node> nodeSetting_;
   Ref<Node> nodeLanguage_;
   std::vector<Ref<Node>> arrLanguageNode_;
+  Ref<Node> btnService_;
+  Ref<Node> btnPolicy_;
 };
 
 }  // namespace vq

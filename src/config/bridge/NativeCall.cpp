@@ -123,8 +123,10 @@ void NativeCall::STSEvent() {
   }
 }
 
+bool NativeCall::HasSite() const { return !platform_.config.site_address.empty(); }
+
 void NativeCall::OpenServiceAndPolicy(std::string_view page) {
-  if (platform_.config.site_address.empty()) {
+  if (!HasSite()) {
     Log::Warning("This build has no site address, so {} cannot be opened.", page);
     return;
   }

@@ -39,6 +39,8 @@ class NativeCall : public Service<NativeCall>, public Actor {
   void STSEvent();
   // Opens a page of the maker's site, kServicePage or kPolicyPage. Without a site it does nothing.
   void OpenServiceAndPolicy(std::string_view page);
+  // Whether this build knows the maker's site.
+  [[nodiscard]] bool HasSite() const;
   static constexpr const char* kServicePage = "/Service.html";
   static constexpr const char* kPolicyPage = "/Policy.html";
   // Prepares the store's review, and shows it.

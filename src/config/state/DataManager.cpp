@@ -75,6 +75,7 @@ void DataManager::LoadRecord() {
     if (text.empty() || stored.read(text, data)) continue;
     const std::string kept = std::string(stored.key) + CConst::localDataSuffix_unreadable;
     platform_.store.Set(kept, text);
+    if (stored.key == std::string_view(CConst::localDataKey)) unreadable_record_ = kept;
     Log::Error("The stored setting \"{}\" cannot be read. Its text is kept as \"{}\".", stored.key, kept);
   }
   Sanitize(data);

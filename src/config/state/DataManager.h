@@ -56,6 +56,9 @@ class DataManager : public Service<DataManager> {
   // input while it is shown; it is put last among its siblings and hidden.
   void InitData(const Ref<Node>& nodeAni = {});
   bool IsLoaded() const { return loaded_; }
+  // The setting that now holds the player's record when the load could not read it and a new game began;
+  // empty when it was read or there was none.
+  [[nodiscard]] const std::string& UnreadableRecord() const { return unreadable_record_; }
 
   // Stores the whole record in one transaction. Before the load it does nothing.
   void SetData();
@@ -289,6 +292,7 @@ class DataManager : public Service<DataManager> {
 
   const Platform& platform_;
   bool loaded_ = false;
+  std::string unreadable_record_;
   int last_owed_id_ = 0;
   LevelTable main_levels_;
   LevelTable challenge_levels_;

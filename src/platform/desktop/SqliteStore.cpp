@@ -73,18 +73,17 @@ void SqliteStore::Release::operator()(sqlite3* database) const { sqlite3_close(d
 
 void SqliteStore::Release::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteStore::SqliteStore(const fs::path& folder) : lock_(folder) {
-  const fs::path file = fs::absolute(folder / kFileName);
+SqliteStore::SqliteStore(const fs::path& folder) : lock_(folder), file_(fs::absolute(folder / kFileName)) {
   try {
     try {
-      Open(file);
+      Open(file_);
     } catch (const SqliteError& error) {
       if (!error.IsDamage()) throw;
       database_.reset();
       values_.clear();
-      damaged_file_ = MoveAside(file);
+      damaged_file_ = MoveAside(file_);
       Log::Error("The save is damaged ({}) and has been moved to {}", error.what(), damaged_file_->string());
-      Open(file);
+      Open(file_);
     }
   } catch (const std::runtime_error& error) {
     throw CannotOpen(folder, error.what());

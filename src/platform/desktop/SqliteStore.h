@@ -25,6 +25,9 @@ class SqliteStore final : public SettingsStore {
   [[nodiscard]] std::optional<std::string> Get(std::string_view key) override;
   bool Write(const std::vector<Entry>& entries, Durability durability) override;
 
+  // The file it reads and writes.
+  [[nodiscard]] const std::filesystem::path& File() const { return file_; }
+
   // Where the file that was found damaged on opening is now kept. The store then starts empty.
   [[nodiscard]] const std::optional<std::filesystem::path>& DamagedFile() const { return damaged_file_; }
 
@@ -57,6 +60,7 @@ class SqliteStore final : public SettingsStore {
   void Check(int status);
 
   FolderLock lock_;
+  std::filesystem::path file_;
   std::unique_ptr<sqlite3, Release> database_;
   Values values_;  // as last written, whether or not that reached the file
   Values unsaved_;

@@ -1,6 +1,12 @@
 #include "kit/manager/popupManager/PopupBase.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 #include "engine/core/Guard.h"
+#include "engine/core/Log.h"
 #include "kit/manager/popupManager/PopupManager.h"
 
 namespace vq {
@@ -9,6 +15,14 @@ namespace {
 constexpr float kRootScale = 1.2f;
 constexpr float kSmallScale = 0.5f;
 constexpr Seconds kPopStep = 0.15s;
+
+// As the type is written in the source.
+std::string NameOf(const std::type_info& type) {
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 ? name.get() : type.name();
+}
 
 }  // namespace
 
@@ -23,6 +37,12 @@ void PopupBase::Awake() { GetNode().SetActive(false); }
 // The queue must go on even when a dialog is destroyed from under it.
 void PopupBase::OnDestroy() {
   if (std::exchange(state_, State::Hidden) != State::Hidden && FinishCallback) FinishCallback(false);
+}
+
+void PopupBase::ReportOptionsOfWrongType(const std::type_info& asked, const std::type_info& given) const {
+  Log::Error(
+      "The dialog {} was given options of type {} where it reads {}; it goes on with a default record.",
+      ClassName(), NameOf(given), NameOf(asked));
 }
 
 void PopupBase::Show(const std::any& options) {

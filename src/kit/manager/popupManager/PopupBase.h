@@ -2,17 +2,11 @@
 
 #include <any>
 #include <functional>
+#include <typeinfo>
 
 #include "engine/scene/Binder.h"
 
 namespace vq {
-
-// A dialog's own copy of its options; a default record when it was given none of that type.
-template <class T>
-T OptionsAs(const std::any& options) {
-  const T* given = std::any_cast<T>(&options);
-  return given != nullptr ? *given : T{};
-}
 
 // The base of every dialog: fades in the backdrop, pops the body in and out, and runs the hooks.
 // It sits on the root of a <dialog> template, which is scaled to 1.2 while it is shown.
@@ -47,6 +41,15 @@ class PopupBase : public Component {
   virtual void HideBefore() {}
   virtual void HideAfter(bool /*suspended*/) {}
 
+  // A dialog's own copy of its options; a default record when it was given none. Options of another type are
+  // a caller's mistake: it is logged, and the dialog goes on with the default.
+  template <class T>
+  T OptionsAs(const std::any& options) const {
+    if (const T* given = std::any_cast<T>(&options)) return *given;
+    if (options.has_value()) ReportOptionsOfWrongType(typeid(T), options.type());
+    return T{};
+  }
+
   // The entrance of the body, for a dialog that shows something else first. Closing ends it.
   JobHandle PopIn();
 
@@ -68,6 +71,7 @@ class PopupBase : public Component {
   void BeginClosing(State state);
   Task<> CloseAfter(Task<> animation);
   void FinalizeHide();
+  void ReportOptionsOfWrongType(const std::type_info& asked, const std::type_info& given) const;
 
   Actor transition_{"a dialog's transition"};
   State state_ = State::Hidden;
