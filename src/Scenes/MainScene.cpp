@@ -14,7 +14,6 @@ namespace vq {
 namespace {
 
 constexpr Seconds kPauseBeforeLoad = 100ms;
-constexpr int kRaceSteps = 7;
 
 // Settles a race that the last run left unfinished.
 void ReenterRace(DataManager& state) {
@@ -26,7 +25,7 @@ void ReenterRace(DataManager& state) {
 
   if ((unlocked && race.joinBool && abandoned) || GameManager::IsRaceDayOver()) {
     GameManager::EndRaceDay();
-  } else if (race.joinBool && race.myLevel + race.add >= kRaceSteps) {
+  } else if (race.joinBool && race.myLevel + race.add >= Race::kTopStep) {
     GameManager::OpenRacePage();
   } else if (!unlocked) {
     data.actTime = 0;

@@ -7,8 +7,6 @@
 
 namespace vq::Race {
 
-inline constexpr int kTopStep = 7;
-
 bool HasLargerPool(const Data& data);
 // Rounded up.
 int WinnersShare(const Data& data);

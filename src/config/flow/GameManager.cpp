@@ -15,7 +15,6 @@ constexpr const char* kPointStart = "start";
 constexpr const char* kPointBackHome = "backhome";
 constexpr const char* kPointCloseDialog = "closePop";
 constexpr int kLivesToRestart = 2;  // one to lose, and one to play with
-constexpr int kRaceSteps = 7;
 
 struct Level {
   int number = 0;
@@ -183,7 +182,7 @@ void GameManager::EndRaceDay() {
   SpringData& race = state.data.SpringData;
   state.reLoginSpringEndBool = true;
   // A pending elimination is no step climbed.
-  race.exit = race.myLevel + (race.exit ? 0 : race.add) < kRaceSteps;
+  race.exit = race.myLevel + (race.exit ? 0 : race.add) < Race::kTopStep;
   race.add = 1;
   race.beginTime = state.LocalMsSinceYear1();
   if (race.exit) {

@@ -32,6 +32,11 @@ struct MultiData {
   bool netWorkBool = true;
 };
 
+namespace Race {
+// The step whose climb wins the spring race.
+inline constexpr int kTopStep = 7;
+}  // namespace Race
+
 // The spring race.
 struct SpringData {
   int lockPlayer = 0;         // players dropped at the final step
